@@ -20,11 +20,19 @@ constexpr size_t MAX_HEADER_BYTES = 16 * 1024;
 /// The library cannot serve descriptors from 1024 up. Further clients wait in the kernel's queue.
 constexpr int MAX_CONNECTIONS = 900;
 
+/// The library matches a Range header with a recursive regular expression. The longest header that it
+/// accepts overflows the smaller stacks that threads get by default under some resource limits.
+constexpr uint STACK_BYTES = 8 * 1024 * 1024;
+
 /// A pool that grows with the connections, where the library's own has a fixed handful of threads.
 class ConnectionThreads : public httplib::TaskQueue
 {
 public:
-    ConnectionThreads() { _pool.setMaxThreadCount(MAX_CONNECTIONS); }
+    ConnectionThreads()
+    {
+        _pool.setMaxThreadCount(MAX_CONNECTIONS);
+        _pool.setStackSize(STACK_BYTES);
+    }
 
     void enqueue(std::function<void()> serve) override
     {
