@@ -1,0 +1,82 @@
+#include "server/Options.h"
+
+#include <QCommandLineParser>
+
+#include <limits>
+#include <stdexcept>
+
+namespace zintari::server {
+
+namespace {
+
+void Describe(QCommandLineParser& parser)
+{
+    const Options defaults;
+    parser.setApplicationDescription("The game server: accounts, scores and friends.");
+    parser.addOptions({
+        {"data-dir", "Keep the data in this folder (required).", "DIR"},
+        {"port", QString("Listen on this port; 0 picks a free one (default %1).").arg(defaults.port), "N",
+         QString::number(defaults.port)},
+        {"listen", QString("Listen on this address (default %1).").arg(defaults.host), "ADDRESS",
+         defaults.host},
+        {"min-version", "Refuse apps with a lower protocol version (1.4 is 140).", "N",
+         QString::number(defaults.minVersion)},
+        {"sendmail", "Mail new passwords through this sendmail-compatible program.", "PROGRAM"},
+        {{"h", "help"}, "Show this help."},
+        {"version", "Show the version."},
+    });
+}
+
+[[noreturn]] void Reject(const QString& reason)
+{
+    throw std::invalid_argument(reason.simplified().toStdString());
+}
+
+int Number(const QCommandLineParser& parser, const QString& name, int max)
+{
+    bool ok = false;
+    const int number = parser.value(name).toInt(&ok);
+    if (!ok || number < 0 || number > max)
+        Reject(QString("--%1 needs a number from 0 to %2.").arg(name).arg(max));
+    return number;
+}
+
+QString Text(const QCommandLineParser& parser, const QString& name)
+{
+    if (parser.value(name).isEmpty())
+        Reject(QString("--%1 with a value is required.").arg(name));
+    return parser.value(name);
+}
+
+} // namespace
+
+Options Options::Parse(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    Describe(parser);
+    if (!parser.parse(arguments))
+        Reject(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        Reject(QString("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
+    if (parser.isSet("help"))
+        return {.action = Action::ShowHelp};
+    if (parser.isSet("version"))
+        return {.action = Action::ShowVersion};
+
+    Options options;
+    options.port = Number(parser, "port", std::numeric_limits<quint16>::max());
+    options.minVersion = Number(parser, "min-version", std::numeric_limits<int>::max());
+    options.host = Text(parser, "listen");
+    options.dataDir = Text(parser, "data-dir");
+    options.sendmail = parser.value("sendmail");
+    return options;
+}
+
+QString Options::HelpText()
+{
+    QCommandLineParser parser;
+    Describe(parser);
+    return parser.helpText();
+}
+
+} // namespace zintari::server

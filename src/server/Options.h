@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QStringList>
+
+namespace zintari::server {
+
+/// What the command line asks for.
+struct Options
+{
+    enum class Action { Serve, ShowHelp, ShowVersion };
+
+    Action action = Action::Serve;
+    QString dataDir;
+    QString host = QStringLiteral("127.0.0.1");
+    int port = 8471;
+    int minVersion = 0;
+    QString sendmail;
+
+    /// `arguments` begins with the program's name. Throws std::invalid_argument with a one-line reason.
+    static Options Parse(const QStringList& arguments);
+    static QString HelpText();
+};
+
+} // namespace zintari::server

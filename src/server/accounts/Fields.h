@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace zintari::server {
+
+/// The form in which names and addresses are compared: equal whatever their case, and however their
+/// accents were composed.
+QString MatchKey(const QString& text);
+
+// Each of these returns the field's value, or refuses it when it is absent or breaks a rule.
+QString ValidUsername(const std::optional<QString>& field);
+QString ValidEmail(const std::optional<QString>& field);
+QString ValidPassword(const std::optional<QString>& field, bool validateAsNew);
+QChar ValidSex(QChar field);
+
+} // namespace zintari::server

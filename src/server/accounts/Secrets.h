@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+/// Passwords and tokens: making them, and the hashes that are stored in their place.
+namespace zintari::server::Secrets {
+
+/// Argon2id with a fresh salt. Slow on purpose, like VerifyPassword: call neither in a transaction.
+QString HashPassword(const QString& password);
+
+/// An empty `hash` matches nothing but takes as long, so the time taken tells nothing of an account.
+bool VerifyPassword(const QString& hash, const QString& password);
+
+/// A random password that is easy to type from a mail.
+QString NewPassword();
+
+/// 256 random bits in hexadecimal.
+QString NewToken();
+QByteArray HashToken(const QString& token);
+
+} // namespace zintari::server::Secrets

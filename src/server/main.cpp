@@ -1,0 +1,81 @@
+#include "BuildSettings.h"
+#include "server/Api.h"
+#include "server/Options.h"
+#include "server/http/HttpServer.h"
+
+#include <QCoreApplication>
+
+#include <csignal>
+#include <cstdio>
+#include <future>
+#include <sys/stat.h>
+
+using namespace zintari;
+using namespace zintari::server;
+
+namespace {
+
+constexpr int EXIT_USAGE = 2;
+
+/// Call before any thread starts: they inherit the mask, which leaves the signals to sigwait.
+sigset_t BlockStopSignals()
+{
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    return stopSignals;
+}
+
+void Serve(const Options& options)
+{
+    const sigset_t stopSignals = BlockStopSignals();
+    // The data holds addresses and password hashes.
+    umask(S_IRWXG | S_IRWXO);
+
+    const Api api(options);
+    HttpServer server(api, options.host, options.port);
+    auto serving = std::async(std::launch::async, [&server] {
+        const bool stoppedOnRequest = server.Run();
+        if (!stoppedOnRequest)
+            kill(getpid(), SIGTERM);
+        return stoppedOnRequest;
+    });
+    std::printf("Listening on %s\n", qUtf8Printable(server.url()));
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    server.Stop();
+    if (!serving.get())
+        throw std::runtime_error("cannot accept connections any more");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const QCoreApplication application(argc, argv);
+    try {
+        const Options options = Options::Parse(QCoreApplication::arguments());
+        switch (options.action) {
+        case Options::Action::ShowHelp:
+            std::fputs(qUtf8Printable(Options::HelpText()), stdout);
+            break;
+        case Options::Action::ShowVersion:
+            std::printf("zintari-server %s\n", BuildSettings::VERSION);
+            break;
+        case Options::Action::Serve:
+            Serve(options);
+            break;
+        }
+        return EXIT_SUCCESS;
+    } catch (const std::invalid_argument& badOption) {
+        std::fprintf(stderr, "zintari-server: %s See --help.\n", badOption.what());
+        return EXIT_USAGE;
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "zintari-server: %s\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}

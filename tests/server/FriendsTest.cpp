@@ -1,0 +1,72 @@
+#include "server/ApiFixture.h"
+
+namespace zintari::server {
+
+namespace {
+
+class ServerFriends : public ApiFixture
+{
+protected:
+    QList<User> Find(const QString& search)
+    {
+        return Send(_anna, FindFriendRequest{.searchString = search}).friends;
+    }
+    AddFriendResult Add(const User& user)
+    {
+        return Send(_anna, AddFriendRequest{.friendUser = User{.id = user.id}});
+    }
+
+    static QList<User> OnlyIdAndName(const User& user)
+    {
+        return {{.id = user.id, .username = user.username}};
+    }
+
+    const User _anna = Register("Anna");
+};
+
+TEST_F(ServerFriends, AddingIsOneSidedAndIdempotent)
+{
+    const User bert = Register("Bert", 1950);
+    EXPECT_TRUE(Add(bert).success && Add(bert).success);
+    EXPECT_TRUE(Refused(Add(_anna), Refusals::OWN_FRIEND));
+    EXPECT_TRUE(Refused(Add({.id = 999}), Refusals::UNKNOWN_PLAYER));
+    EXPECT_EQ(Send(_anna, GetFriendsRequest{}).friends, OnlyIdAndName(bert));
+    EXPECT_TRUE(Send(bert, GetFriendsRequest{}).friends.isEmpty());
+
+    EXPECT_TRUE(Send(_anna, RemoveFriendRequest{.friendUser = bert}).success);
+    EXPECT_TRUE(Send(_anna, GetFriendsRequest{}).friends.isEmpty());
+}
+
+TEST_F(ServerFriends, TheSearchIsLiteralAndLeavesOutOneselfAndFriends)
+{
+    const User renee = Register("Renée", 1950);
+    const User odd = Register("100%_'");
+    Add(Register("Hanna"));
+
+    EXPECT_EQ(Find("NÉE"), OnlyIdAndName(renee));
+    for (const char* search : {"%", "_", "'"})
+        EXPECT_EQ(Find(search), OnlyIdAndName(odd)) << search;
+    for (const char* search : {"anna", "example", "' OR 1=1 --", ""})
+        EXPECT_TRUE(Find(search).isEmpty()) << search;
+}
+
+TEST_F(ServerFriends, TheSearchGivesFiftyAtMostWithTheExactNameFirst)
+{
+    const User jan = Register("Jan");
+    Database database = OpenDatabase();
+    Transaction transaction(database);
+    for (int i = 0; i < 60; ++i) {
+        transaction.Run("INSERT INTO users (username, username_key, email, email_key, password_hash) VALUES "
+                        "(?1, ?1, ?1, ?1, '')",
+                        QString("arjan%1").arg(i));
+    }
+    transaction.Commit();
+
+    const QList<User> found = Find("jan");
+    ASSERT_EQ(found.size(), 50);
+    EXPECT_EQ(found.front().id, jan.id);
+}
+
+} // namespace
+
+} // namespace zintari::server

@@ -1,0 +1,165 @@
+#include "server/ApiFixture.h"
+#include "support/harness/ServerProcess.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QTcpSocket>
+
+#include <httplib.h>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+namespace zintari::server {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The real program, over HTTP.
+class ServerProgram : public testing::Test
+{
+protected:
+    ServerProgram()
+    {
+        // The HTTP client writes to sockets that a killed server has closed.
+        std::signal(SIGPIPE, SIG_IGN);
+        RegisterRequest request;
+        request.user = User{.username = "Anna", .email = "anna@example.org", .password = PASSWORD};
+        const RegisterResult result = Post(request);
+        _anna = result.user.value();
+        _anna.token = result.token;
+    }
+
+    httplib::Client Client() const { return httplib::Client("127.0.0.1", _server.port()); }
+
+    template <typename TRequest>
+    typename TRequest::ResultType Post(const TRequest& request) const
+    {
+        using TResult = typename TRequest::ResultType;
+        const auto reply = Client().Post(std::string("/") + TRequest::PATH,
+                                         EncodeForm(WriteJson(request)).toStdString(), FORM_CONTENT_TYPE);
+        return reply ? ReadJson<TResult>(QByteArray::fromStdString(reply->body)).value_or(TResult{})
+                     : TResult{};
+    }
+
+    bool Submit(int score) const
+    {
+        return Post(SubmitScoreRequest{
+                        {140, _anna}, Gametype::TILE, score, QuorvanUtils::GenerateHash(_anna, score)})
+            .success;
+    }
+
+    int StoredScores(int upTo) const
+    {
+        Database database(_server.dataDir() + "/zintari.sqlite", "");
+        Transaction transaction(database);
+        Rows row = transaction.Query("SELECT count(*) FROM scores WHERE score <= ?", upTo);
+        row.Next();
+        return row.Int(0);
+    }
+
+    std::unique_ptr<QTcpSocket> Connect() const
+    {
+        auto socket = std::make_unique<QTcpSocket>();
+        socket->connectToHost("127.0.0.1", _server.port());
+        EXPECT_TRUE(socket->waitForConnected());
+        return socket;
+    }
+
+    ServerProcess _server;
+    User _anna;
+};
+
+TEST_F(ServerProgram, AcknowledgedScoresSurviveAKill)
+{
+    std::atomic<int> acknowledged = 0;
+    std::jthread player([&] {
+        while (acknowledged < 100'000 && Submit(acknowledged + 1))
+            ++acknowledged;
+    });
+    for (const QDeadlineTimer patience(10s); acknowledged < 30 && !patience.hasExpired();)
+        std::this_thread::sleep_for(1ms);
+    _server.Kill();
+    player.join();
+
+    _server.Restart();
+    EXPECT_GE(acknowledged, 30);
+    EXPECT_GE(Post(GetHighscoreRequest{{140, _anna}, Gametype::TILE}).highscore, acknowledged);
+    EXPECT_EQ(StoredScores(acknowledged), acknowledged);
+}
+
+TEST_F(ServerProgram, IdleConnectionsHoldUpNeitherACrowdNorStopping)
+{
+    constexpr int CLIENTS = 64;
+    std::vector<std::unique_ptr<QTcpSocket>> idle(200);
+    std::ranges::generate(idle, [this] { return Connect(); });
+    QElapsedTimer timer;
+    timer.start();
+
+    std::vector<std::jthread> clients;
+    for (int client = 1; client <= CLIENTS; ++client)
+        clients.emplace_back([this, client] { EXPECT_TRUE(Submit(client)); });
+    clients.clear();
+
+    EXPECT_TRUE(_server.Stop());
+    EXPECT_LT(timer.elapsed(), 8000) << "waited for idle connections to time out";
+    EXPECT_EQ(StoredScores(CLIENTS), CLIENTS);
+}
+
+TEST_F(ServerProgram, OutlivesHostileRequests)
+{
+    const std::string login = "/api/user/login";
+    const auto refused = [](const httplib::Result& reply, const Refusal& refusal) {
+        return reply && reply->status == 200 && reply->body == Api::RefusalReply(refusal).toStdString();
+    };
+    const std::string huge(4'000'000, 'x');
+    EXPECT_TRUE(refused(Client().Post(login, huge, FORM_CONTENT_TYPE), Refusals::OVERSIZED));
+    httplib::Client packing = Client();
+    packing.set_compress(true);
+    EXPECT_TRUE(refused(packing.Post(login, huge, FORM_CONTENT_TYPE), Refusals::OVERSIZED));
+    EXPECT_TRUE(
+        refused(Client().Post(login, "--x--", "multipart/form-data; boundary=x"), Refusals::MALFORMED));
+    EXPECT_TRUE(refused(Client().Post(login, "request=%", FORM_CONTENT_TYPE), Refusals::MALFORMED));
+    EXPECT_EQ(Client().Get(login)->status, 404);
+    EXPECT_EQ(Client().Post("/api/user/delete", "request={}", FORM_CONTENT_TYPE)->status, 404);
+
+    const QByteArray head = "POST /api/user/login HTTP/1.1\r\n";
+    for (const QByteArray& bytes :
+         QByteArrayList{"\xff\xfe\r\n\r\n", head + "Endless: " + QByteArray(1'000'000, 'x'),
+                        head + "Content-Length: 1\r\nRange: bytes=9999-99999,5-\r\n\r\nx",
+                        head + "Content-Length: 1\r\nRange: bytes=" + QByteArray(8000, '1') + "-\r\n\r\nx",
+                        head + "Transfer-Encoding: chunked\r\n\r\nzz\r\n"}) {
+        const auto socket = Connect();
+        socket->write(bytes);
+        EXPECT_TRUE(socket->waitForReadyRead(5000)) << bytes.left(80).toStdString();
+    }
+    EXPECT_TRUE(Submit(1));
+}
+
+TEST_F(ServerProgram, FailsWithOneLineAndTheRightStatus)
+{
+    const QTemporaryDir other;
+    const std::tuple<QStringList, int, const char*> cases[] = {
+        {{"--bogus"}, 2, "bogus"},
+        {{"--port", "0"}, 2, "--data-dir"},
+        {{"--data-dir", other.path(), "--port", "65536"}, 2, "--port"},
+        {{"--data-dir", other.path(), "--port", QString::number(_server.port())}, 1, "cannot listen"},
+        {{"--data-dir", _server.dataDir(), "--port", "0"}, 1, "another server"},
+        {{"--data-dir", "/dev/null/data", "--port", "0"}, 1, "cannot write"},
+    };
+    for (const auto& [arguments, status, reason] : cases) {
+        QProcess process;
+        process.start(ServerProcess::ProgramPath(), arguments);
+        ASSERT_TRUE(process.waitForFinished(5000)) << reason;
+        const QByteArray errors = process.readAllStandardError();
+        EXPECT_EQ(process.exitCode(), status) << reason;
+        EXPECT_THAT(errors.toStdString(), testing::HasSubstr(reason));
+        EXPECT_EQ(errors.count('\n'), 1) << reason;
+    }
+}
+
+} // namespace
+
+} // namespace zintari::server

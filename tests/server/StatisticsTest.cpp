@@ -1,0 +1,103 @@
+#include "server/ApiFixture.h"
+
+namespace zintari::server {
+
+namespace {
+
+using testing::ElementsAre;
+
+class ServerStatistics : public ApiFixture
+{
+protected:
+    GetGameStatsResult Stats(const User& user)
+    {
+        return Send(user, GetGameStatsRequest{.gametype = Gametype::TILE});
+    }
+    std::optional<int> Percent(const User& user) { return Stats(user).betterThanAgeCategoryPercent; }
+
+    static std::vector<int> Values(const QList<Score>& scores)
+    {
+        std::vector<int> values;
+        std::ranges::transform(scores, std::back_inserter(values), &Score::score);
+        return values;
+    }
+
+    const User _anna = Register("Anna", 1950);
+};
+
+TEST_F(ServerStatistics, ASubmissionIsAnsweredWithWhatCameBeforeIt)
+{
+    EXPECT_EQ(WriteJson(Submit(_anna, 500)), R"({"success":true,"scores":[],"highscore":0})");
+    for (int score = 1; score <= 11; ++score)
+        Submit(_anna, score);
+    Submit(_anna, 9000, Gametype::DAILY_TEST);
+
+    const SubmitScoreResult result = Submit(_anna, 600);
+    EXPECT_THAT(Values(result.scores), ElementsAre(11, 10, 9, 8, 7, 6, 5, 4, 3));
+    EXPECT_EQ(result.scores.value(0), (Score{11, Gametype::TILE, QDateTime({2027, 3, 9}, {0, 0}, Qt::UTC)}));
+    EXPECT_EQ(result.highscore, 500);
+    EXPECT_THAT(Values(Stats(_anna).recentScores), ElementsAre(600, 11, 10, 9, 8, 7, 6, 5, 4, 3));
+    EXPECT_EQ(Send(_anna, GetHighscoreRequest{.gametype = Gametype::TILE}).highscore, 600);
+}
+
+TEST_F(ServerStatistics, ABadHashKindOrScoreIsRefusedAndNotStored)
+{
+    const SubmitScoreRequest altered{
+        .gametype = Gametype::TILE, .score = 999, .hash = QuorvanUtils::GenerateHash(_anna, 1)};
+    for (const Result& result : {Send(_anna, altered), Submit(_anna, -1), Submit(_anna, 5, Gametype{0}),
+                                 Submit(_anna, 5, Gametype{18})})
+        EXPECT_EQ(result.error.value().onError, 2);
+    EXPECT_TRUE(Stats(_anna).recentScores.isEmpty());
+}
+
+TEST_F(ServerStatistics, TheAgePercentageFollowsHighScoresAndYearsOfBirth)
+{
+    const User peer = Register("Bert", 1959);
+    const User younger = Register("Carla", 1960);
+    const User ageless = Register("Daan");
+    Submit(_anna, 100);
+    Submit(younger, 50);
+    Submit(ageless, 10);
+    EXPECT_EQ(Percent(_anna), std::nullopt);
+    EXPECT_EQ(Percent(ageless), std::nullopt);
+    EXPECT_EQ(Percent(peer), 0);
+
+    Submit(peer, 99);
+    EXPECT_EQ(Percent(_anna), 100);
+    Submit(peer, 100);
+    Submit(peer, 1);
+    EXPECT_EQ(Percent(_anna), 0);
+
+    Update(younger, {.yob = 1955});
+    Update(ageless, {.yob = 1951});
+    EXPECT_EQ(Percent(_anna), 67);
+    Update(peer, {.yob = 1949});
+    EXPECT_EQ(Percent(_anna), 100);
+    Restart();
+    EXPECT_EQ(Percent(younger), 50);
+}
+
+TEST_F(ServerStatistics, OnlyAFriendsHighScoresAreShown)
+{
+    const User bert = Register("Bert", 1950);
+    Submit(_anna, 10);
+    Submit(bert, 30);
+    Submit(bert, 20);
+    Submit(bert, 40, Gametype::SORTING);
+    EXPECT_TRUE(Stats(_anna).friendScores.isEmpty());
+
+    Send(_anna, AddFriendRequest{.friendUser = bert});
+    const QList<UserScore> friendScores = Stats(_anna).friendScores;
+    ASSERT_EQ(friendScores.size(), 1);
+    EXPECT_EQ(friendScores[0].user, (User{.id = bert.id, .username = "Bert"}));
+    EXPECT_EQ(friendScores[0].score.score, 30);
+
+    const CompareStatsResult comparison = Send(_anna, CompareStatsRequest{.friendUser = bert});
+    EXPECT_THAT(Values(comparison.myScores), ElementsAre(10));
+    EXPECT_THAT(Values(comparison.friendScores), ElementsAre(30, 40));
+    EXPECT_TRUE(Refused(Send(bert, CompareStatsRequest{.friendUser = _anna}), Refusals::NOT_A_FRIEND));
+}
+
+} // namespace
+
+} // namespace zintari::server
