@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+namespace zintari {
+
+/// The key-value store that lasts between runs. Every write is saved at once and atomically, in a
+/// file that only its owner can read. A value of the wrong kind reads as the default.
+class Preferences
+{
+public:
+    /// Saves the writes made during its life together, so that a kill leaves all of them or none.
+    class Batch
+    {
+    public:
+        explicit Batch(Preferences& preferences);
+        ~Batch();
+        Q_DISABLE_COPY_MOVE(Batch)
+
+    private:
+        Preferences& _preferences;
+    };
+
+    explicit Preferences(QString filePath);
+
+    bool HasKey(const QString& key) const { return _values.contains(key); }
+    int GetInt(const QString& key, int defaultValue = 0) const;
+    float GetFloat(const QString& key, float defaultValue = 0) const;
+    QString GetString(const QString& key, const QString& defaultValue = QStringLiteral("")) const;
+
+    void SetInt(const QString& key, int value);
+    void SetFloat(const QString& key, float value);
+    void SetString(const QString& key, const QString& value);
+    void DeleteKey(const QString& key);
+
+private:
+    void Load();
+    void Save();
+    bool WriteFile() const;
+
+    QString _filePath;
+    QMap<QString, QString> _values;
+    int _openBatches = 0;
+    bool _unsaved = false;
+};
+
+} // namespace zintari

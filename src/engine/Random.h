@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+
+#include <algorithm>
+
+namespace zintari {
+
+// Every draw comes from the engine's one generator, so a seed repeats a whole run.
+
+/// Uniform from `from` up to but not including `to`; `from` when the range is empty or reversed.
+int RandomInt(int from, int to);
+/// Uniform from 0 to 1, both included.
+float RandomUnit();
+
+template <class List>
+auto RandomElement(const List& list)
+{
+    return list[RandomInt(0, static_cast<int>(std::size(list)))];
+}
+
+/// Removes a random element and returns it.
+template <class T>
+T TakeRandom(QList<T>& list)
+{
+    return list.takeAt(RandomInt(0, static_cast<int>(list.size())));
+}
+
+/// `count` elements from different places of `pool`, in the order drawn.
+template <class T>
+QList<T> DrawDistinct(QList<T> pool, qsizetype count)
+{
+    QList<T> drawn;
+    while (drawn.size() < count && !pool.isEmpty())
+        drawn.append(TakeRandom(pool));
+    return drawn;
+}
+
+template <class T>
+QList<T> Shuffled(const QList<T>& list)
+{
+    return DrawDistinct(list, list.size());
+}
+
+/// The numbers from 0 up to but not including `count`, in random order.
+QList<int> ShuffledIndices(int count);
+
+} // namespace zintari

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/AudioOutput.h"
+#include "platform/JavaBridge.h"
+#include "platform/Notices.h"
+#include "platform/Shell.h"
+
+#include <memory>
+
+namespace zintari {
+
+/// The outside services, one small interface each. One platform exists at a time: the desktop's in
+/// the app, a recording one in the tests.
+class Platform
+{
+public:
+    Platform();
+    ~Platform();
+    Q_DISABLE_COPY_MOVE(Platform)
+    static Platform& Current();
+
+    Notices notices;
+    std::unique_ptr<AudioOutput> audio;
+    std::unique_ptr<JavaBridge> java;
+    std::unique_ptr<Shell> shell;
+};
+
+} // namespace zintari

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+namespace zintari {
+
+/// Whether there is a screen on which a window can open. May be asked before Qt is started.
+bool HasDisplay();
+
+std::unique_ptr<Platform> MakeDesktopPlatform();
+
+} // namespace zintari
