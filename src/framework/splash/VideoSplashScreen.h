@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/splash/Splash.h"
+
+#include <QUrl>
+
+class QMediaPlayer;
+
+namespace zintari {
+
+/// Plays a video and shrinks it away. A video that fails or does not get going is given up on.
+class VideoSplashScreen : public Splash
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QUrl source MEMBER _source)
+
+public:
+    void Start() override;
+
+private:
+    void PlayVideo();
+    bool VideoIsOver() const;
+    void ScaleOut();
+
+    QUrl _source;
+    QMediaPlayer* _videoPlayer = nullptr;
+    double _videoStartTime = 0;
+};
+
+} // namespace zintari

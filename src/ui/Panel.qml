@@ -1,0 +1,8 @@
+import QtQuick
+import Zintari
+
+// A flat, slightly lighter patch of the stage that holds things together.
+Rectangle {
+    radius: Theme.radius
+    color: Theme.stagePanel
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Zintari
+
+// Marks the piece that it lies on as chosen.
+Rectangle {
+    anchors { fill: parent; margins: -6; bottomMargin: -6 - Theme.lip }
+    radius: Theme.radius + 6
+    color: Theme.clear
+    border { color: Theme.accent; width: 14 }
+}

@@ -1,0 +1,19 @@
+import QtQuick
+import Zintari
+
+// Makes the game piece that it lies on tappable, and darkens it while it is pressed.
+Button {
+    id: area
+
+    property real radius: Theme.radius
+
+    anchors.fill: parent
+    Accessible.role: Accessible.Button
+
+    Rectangle {
+        anchors.fill: parent
+        visible: area.pressed
+        radius: area.radius
+        color: Theme.pressShade
+    }
+}

@@ -1,0 +1,6 @@
+import Zintari
+
+Label {
+    size: Theme.titleSize
+    bold: true
+}
