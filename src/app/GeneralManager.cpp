@@ -1,0 +1,87 @@
+#include "app/GeneralManager.h"
+
+#include "app/InitImagesCommand.h"
+#include "app/Screens.h"
+#include "device/analytics/AnalyticsManager.h"
+#include "device/analytics/AtTrackerManager.h"
+#include "device/sharing/ShareManager.h"
+#include "engine/Engine.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/items/DraggableItem.h"
+#include "framework/language/LanguageManager.h"
+#include "framework/popups/PopupsManager.h"
+#include "framework/timer/Timer.h"
+#include "framework/views/ViewsManager.h"
+#include "gameflow/catalogue/InitGameCategoriesCommand.h"
+#include "gameflow/instructions/GameInstructionsManager.h"
+#include "gameflow/play/GameView.h"
+#include "games/memory/memory/MemoryManager.h"
+#include "online/account/UserManager.h"
+#include "online/statistics/StatisticsManager.h"
+
+namespace zintari {
+
+namespace {
+
+constexpr int TARGET_FRAME_RATE = 60;
+
+} // namespace
+
+void GeneralManager::Init()
+{
+    Engine::Current().setTargetFrameRate(TARGET_FRAME_RATE);
+    DragThresholdUtil::SetDragThreshold();
+
+    ResourcesManager::Instance().Init();
+    ViewsManager::Instance().Init();
+    RegisterScreens();
+    PopupsManager::Instance().Init();
+    LanguageManager::Instance().Init();
+    GamesManager::Instance().Init();
+    UserManager::Instance().Init();
+    StatisticsManager::Instance().Init();
+    GameInstructionsManager::Instance().Init();
+    Timer::Instance().Init();
+    AudioManager::Instance().Init();
+    AnalyticsManager::Instance().Init();
+    AtTrackerManager::Instance().Init();
+    ShareManager::Instance().Init();
+
+    MemoryManager::Instance().Init();
+
+    InitResourcePoolsCommand::Execute();
+    InitLanguagesCommand::Execute();
+    InitGameCategoriesCommand::Execute();
+    InitScreenShotItemCommand::Execute();
+    InitImagesCommand::Execute();
+    GamesManager::Instance().LoadSavedDailyTestData();
+
+    ConnectFrameworkEvents();
+}
+
+void GeneralManager::Start()
+{
+    LanguageManager::Instance().SetCurrentLanguage(InitLanguagesCommand::DUTCH, true);
+    AnalyticsManager::Instance().StartSession();
+    ViewsManager::Instance().DisableInteractionWhileLoading();
+    if (UserManager::Instance().acceptedPrivacyPolicy())
+        UserManager::Instance().AttemptAutoLogin();
+    else
+        ViewsManager::Instance().ShowView(View::PRIVACY_POLICY_VIEW);
+}
+
+// The framework knows nothing of the layers above it; what it has to tell them is joined up here.
+void GeneralManager::ConnectFrameworkEvents()
+{
+    const ViewsManager* views = &ViewsManager::Instance();
+    connect(views, &ViewsManager::OnButtonClicked, this, [](const QString& label) {
+        AnalyticsManager::Instance().LogEvent("UI", "ButtonClicked", label, 1);
+    });
+    connect(views, &ViewsManager::OnViewShown, this, [](const View* view) {
+        const bool isGame = qobject_cast<const GameView*>(view) != nullptr;
+        AnalyticsManager::Instance().LogScreen(
+            "View." + (isGame ? GamesManager::Instance().selectedGame()->title() : view->objectName()));
+    });
+}
+
+} // namespace zintari

@@ -1,0 +1,23 @@
+#include "app/InitImagesCommand.h"
+
+#include "games/memory/memory/MemoryManager.h"
+
+namespace zintari {
+
+namespace {
+
+template <class RulesManager>
+void RegisterImages(const QString& prefix)
+{
+    for (int number = 1; number <= ImageIDs::AMOUNT; ++number)
+        RulesManager::Instance().RegisterImage(prefix + QString::number(number));
+}
+
+} // namespace
+
+void InitImagesCommand::Execute()
+{
+    RegisterImages<MemoryManager>(ImageIDs::MISC_PREFIX);
+}
+
+} // namespace zintari

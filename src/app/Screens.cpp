@@ -1,0 +1,47 @@
+#include "app/Screens.h"
+
+#include "framework/views/ViewsManager.h"
+
+namespace zintari {
+
+namespace {
+
+// clang-format off
+constexpr const char* SCREENS[] = {
+    // Menus, and the way through a game
+    "MainMenuView",
+    "NewFeaturesView",
+    "SelectGameView",
+    "GameStartView",
+    "GameInstructionsView",
+    "CountDownView",
+    "GameEndView",
+
+    // Account
+    "LoginOptionsView",
+
+    // Daily test, statistics and friends
+
+    // Settings and information
+    "PrivacyPolicyView",
+
+    // Memory games
+    "MemoryView",
+
+    // Math games
+
+    // Attention games
+
+    // Language games
+};
+// clang-format on
+
+} // namespace
+
+void RegisterScreens()
+{
+    for (const char* name : SCREENS)
+        ViewsManager::Instance().RegisterView(name);
+}
+
+} // namespace zintari

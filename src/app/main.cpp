@@ -1,0 +1,86 @@
+#include "BuildSettings.h"
+#include "app/App.h"
+#include "app/FrameLoop.h"
+#include "engine/Picture.h"
+#include "platform/desktop/DesktopPlatform.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+using namespace zintari;
+
+namespace {
+
+constexpr int EXIT_BAD_USAGE = 2;
+
+struct CommandLine
+{
+    QString dataDir;
+};
+
+[[noreturn]] void Fail(const QString& message, int exitCode)
+{
+    std::fprintf(stderr, "zintari: %s\n", qUtf8Printable(message));
+    std::exit(exitCode);
+}
+
+// With an application object of its own, so that --help and --version need no display.
+CommandLine ReadCommandLine(int argc, char** argv)
+{
+    const QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("%1, a Dutch brain-training app.").arg(BuildSettings::PRODUCT_NAME));
+    const QCommandLineOption help({"h", "help"}, "Show this help.");
+    const QCommandLineOption version({"v", "version"}, "Show the version.");
+    const QCommandLineOption dataDir("data-dir", "Keep the player's data in <dir>.", "dir",
+                                     QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    parser.addOptions({help, version, dataDir});
+
+    if (!parser.parse(QCoreApplication::arguments()))
+        Fail(parser.errorText(), EXIT_BAD_USAGE);
+    if (!parser.positionalArguments().isEmpty())
+        Fail("Unexpected argument '" + parser.positionalArguments().first() + "'.", EXIT_BAD_USAGE);
+    if (parser.value(dataDir).isEmpty())
+        Fail("--data-dir needs a folder.", EXIT_BAD_USAGE);
+    if (parser.isSet(help))
+        parser.showHelp();
+    if (parser.isSet(version))
+        parser.showVersion();
+    return {parser.value(dataDir)};
+}
+
+// Upright at 9:16, as large as fits the desktop.
+void OpenWindow(QQuickWindow& window)
+{
+    const int height = std::min(960, window.screen()->availableSize().height() * 9 / 10) / 16 * 16;
+    window.setMinimumSize({270, 360});
+    window.resize(height * 9 / 16, height);
+    window.setIcon(QIcon(Picture::FileOf("Icons/AppIcon")));
+    window.show();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication::setApplicationName("zintari");
+    QCoreApplication::setApplicationVersion(BuildSettings::VERSION);
+    const CommandLine commandLine = ReadCommandLine(argc, argv);
+    if (!HasDisplay())
+        Fail("There is no display to open a window on. Start it from a desktop, or set DISPLAY.",
+             EXIT_FAILURE);
+
+    const QGuiApplication application(argc, argv);
+    App app(MakeDesktopPlatform(), {.dataDir = commandLine.dataDir});
+    OpenWindow(app.engine().window());
+    app.StartWithSplash();
+    const FrameLoop frameLoop(app.engine());
+    return QGuiApplication::exec();
+}

@@ -1,0 +1,43 @@
+import QtQuick
+import Zintari
+
+// The card around "Graph", with room at the sides for its labels.
+Card {
+    objectName: "GraphPanel"
+
+    Graph {
+        objectName: "Graph"
+        anchors { fill: parent; leftMargin: 156; rightMargin: 192; topMargin: Theme.margin; bottomMargin: Theme.margin }
+
+        Rectangle {
+            width: 4
+            height: parent.height
+            color: Theme.cardLine
+        }
+        Item {
+            objectName: "HighscoreMarker"
+            transformOrigin: Item.Left
+            width: parent.width
+            height: 48
+            visible: false
+
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 16
+
+                Repeater {
+                    model: 16
+                    Rectangle { width: 24; height: 6; color: Theme.right }
+                }
+            }
+            Label {
+                objectName: "Text"
+                anchors { left: parent.right; leftMargin: 36; verticalCenter: parent.verticalCenter }
+                textId: "HighscoreMarker"
+                size: Theme.smallSize
+                bold: true
+                color: Theme.right
+            }
+        }
+    }
+}

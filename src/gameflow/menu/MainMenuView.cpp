@@ -1,0 +1,102 @@
+#include "gameflow/menu/MainMenuView.h"
+
+#include "device/analytics/AnalyticsManager.h"
+#include "framework/items/LogoItem.h"
+#include "framework/items/MultiTargetButton.h"
+#include "framework/language/LanguageTextIDs.h"
+#include "framework/views/ViewsManager.h"
+#include "gameflow/catalogue/GamesManager.h"
+#include "online/account/UserManager.h"
+
+namespace zintari {
+
+using namespace LanguageTextIDs;
+
+void MainMenuView::Init()
+{
+    View::Init();
+    _dailyTestButton = Find<MultiTargetButton>("CenterPanel/DailyTestButton");
+    _statisticsButton = Find<MultiTargetButton>("CenterPanel/StatisticsButton");
+    _friendsManagementButton = Find<MultiTargetButton>("CenterPanel/FriendsManagementButton");
+    _timerText = _dailyTestButton->Find("TimerText");
+
+    _elements = ElementStages{{Find("LogoItem")}, {_timerText}}.Finally({Find("TopBar/SettingsButton")});
+    for (QQuickItem* button : NamedChildren(Find("CenterPanel"))) {
+        _elements.Add(
+            ElementStages{{button}, {FindChild(button, "Text"), FindChild(button, "LockImage")}}.Finally(
+                {FindChild(button, "IconPanel/Icon")}));
+    }
+    EachFrame(&MainMenuView::UpdateCountDown);
+}
+
+void MainMenuView::Show()
+{
+    View::Show();
+    GamesManager& games = GamesManager::Instance();
+    games.setInDailyTest(false);
+
+    const bool signedIn = UserManager::Instance().currentUser().has_value();
+    _displayTimer = signedIn && !games.dailyTestAvailable();
+    SetText(_timerText, {});
+    _dailyTestButton->setUnlocked(signedIn && !_displayTimer);
+    _statisticsButton->setUnlocked(signedIn);
+    _friendsManagementButton->setUnlocked(signedIn);
+
+    ShowElements();
+    Find<LogoItem>("LogoItem")->Show(cameFrom(LOGIN_OPTIONS_VIEW) || cameFrom(PRIVACY_POLICY_VIEW));
+    AnalyticsManager::Instance().TrackView("", "", "", "home", "[home]");
+}
+
+void MainMenuView::HandleSettingsButtonClicked()
+{
+    ReportClick("SettingsButton");
+    LeaveTo(SETTINGS_VIEW);
+}
+
+void MainMenuView::HandleDailyTestButtonClicked()
+{
+    ReportClick("DailyTestButton");
+    if (_dailyTestButton->unlocked())
+        LeaveTo(DAILY_TEST_VIEW);
+    else if (UserManager::Instance().currentUser())
+        ViewsManager::Instance().ShowMessagePopup(DAILY_TEST_LOCKED_POPUP_TITLE,
+                                                  DAILY_TEST_LOCKED_POPUP_MESSAGE);
+    else
+        PromptLogin(DAILY_TEST_NOT_FOR_GUESTS_POPUP_TITLE, DAILY_TEST_NOT_FOR_GUESTS_POPUP_MESSAGE);
+}
+
+void MainMenuView::HandlePracticeButtonClicked()
+{
+    ReportClick("PracticeButton");
+    LeaveTo(SELECT_GAME_VIEW);
+}
+
+void MainMenuView::HandleStatisticsButtonClicked()
+{
+    ReportClick("StatisticsButton");
+    if (_statisticsButton->unlocked())
+        LeaveTo(SELECT_STATISTICS_VIEW);
+    else
+        PromptLogin(STATISTICS_NOT_FOR_GUESTS_POPUP_TITLE, STATISTICS_NOT_FOR_GUESTS_POPUP_MESSAGE);
+}
+
+void MainMenuView::HandleFriendsManagementButtonClicked()
+{
+    ReportClick("FriendsManagementButton");
+    if (_friendsManagementButton->unlocked())
+        LeaveTo(FRIENDS_VIEW);
+    else
+        PromptLogin(FRIENDS_MANAGEMENT_LOCKED_POPUP_TITLE, FRIENDS_MANAGEMENT_LOCKED_POPUP_MESSAGE);
+}
+
+void MainMenuView::UpdateCountDown()
+{
+    if (!_displayTimer)
+        return;
+    const GamesManager& games = GamesManager::Instance();
+    _displayTimer = !games.dailyTestAvailable();
+    SetText(_timerText, _displayTimer ? games.GetDailyTestCooldown() : QString());
+    _dailyTestButton->setUnlocked(!_displayTimer);
+}
+
+} // namespace zintari

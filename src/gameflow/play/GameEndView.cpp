@@ -1,0 +1,182 @@
+#include "gameflow/play/GameEndView.h"
+
+#include "device/analytics/AnalyticsManager.h"
+#include "framework/language/LanguageManager.h"
+#include "framework/views/ViewsManager.h"
+#include "gameflow/catalogue/GamesManager.h"
+#include "gameflow/graph/Graph.h"
+#include "gameflow/graph/HighscoreFeedback.h"
+#include "gameflow/play/GameView.h"
+#include "online/account/UserManager.h"
+#include "online/statistics/StatisticsManager.h"
+
+namespace zintari {
+
+namespace {
+
+constexpr float BALLOON_ANIMATION_DURATION = 0.5F;
+constexpr float BALLOON_ANIMATION_DELAY = 1;
+constexpr QPointF BALLOON_POSITION{0, 0};
+constexpr QPointF BALLOON_HIDDEN_POSITION{0, 1200};
+
+QString RowPath(const QString& row)
+{
+    return "CenterPanel/GameEndItem_" + row;
+}
+
+QString ValuePath(const QString& row)
+{
+    return RowPath(row) + "/ValuePanel/ValueText";
+}
+
+} // namespace
+
+void GameEndView::Init()
+{
+    View::Init();
+    _graph = Find<Graph>("CenterPanel/GraphPanel/Graph");
+    _balloon = Find("DifficultyUpBalloon");
+
+    _elements = ElementStages{
+        FindAll({"CenterPanel/HeaderText", "CenterPanel/GraphPanel"}),
+        {},
+        FindAll({"CenterPanel/FeedbackText", RowPath("Level/PlusButton"), RowPath("Level/MinusButton")}) +
+            topBarButtons()};
+    for (const char* row : {"Level", "Correct", "Score", "Bonus", "Total"})
+        _elements.Add({{Find(RowPath(row))}, {Find(RowPath(row) + "/LabelText")}, {Find(ValuePath(row))}});
+    for (QQuickItem* button : NamedChildren(Find("BottomPanel")))
+        _elements.Add({{}, {button}, {FindChild(button, "Text")}});
+}
+
+void GameEndView::Show()
+{
+    View::Show();
+    if (!cameFrom(GAME_STATISTICS_VIEW) && !cameFrom(GAME_INSTRUCTIONS_VIEW))
+        TakeOverFinishedGame();
+    ShowResults();
+
+    const bool inDailyTest = GamesManager::Instance().inDailyTest();
+    Find("BottomPanel/RestartButton")->setVisible(!inDailyTest);
+    Find("BottomPanel/DifferentGameButton")->setVisible(!inDailyTest);
+    Find("BottomPanel/ContinueButton")->setVisible(inDailyTest);
+
+    _balloonDown = false;
+    _balloon->setVisible(false);
+    SetLocalPosition(_balloon, BALLOON_HIDDEN_POSITION);
+
+    _graph->FillForScores(_recentScores, _prevHighscore);
+    _graph->PrepareCurrentScoreAnimation();
+    ShowElements();
+}
+
+void GameEndView::Hide()
+{
+    View::Hide();
+    _graph->Hide();
+}
+
+void GameEndView::GoBack()
+{
+    ReportClick("BackButton");
+    const GamesManager& games = GamesManager::Instance();
+    if (games.inDailyTest())
+        LeaveTo(games.dailyTestStepsDone() ? MAIN_MENU_VIEW : DAILY_TEST_VIEW);
+    else
+        LeaveTo(SELECT_GAME_VIEW);
+}
+
+void GameEndView::HandleRestartButtonClicked()
+{
+    ReportClick("RestartButton");
+    LeaveTo(COUNTDOWN_VIEW);
+}
+
+void GameEndView::HandleDifferentGameButtonClicked()
+{
+    ReportClick("DifferentGameButton");
+    LeaveTo(SELECT_GAME_VIEW);
+}
+
+void GameEndView::HandleContinueButtonClicked()
+{
+    ReportClick("ContinueButton");
+    LeaveTo(GamesManager::Instance().dailyTestStepsDone() ? DAILY_TEST_END_VIEW : DAILY_TEST_VIEW);
+}
+
+void GameEndView::HandleDifficultyUpButtonClicked()
+{
+    SelectedGameView::HandleDifficultyUpButtonClicked();
+    RaiseBalloon();
+}
+
+void GameEndView::HandleElementsShown()
+{
+    GamesManager& games = GamesManager::Instance();
+    const GameResults& results = games.gameResults();
+    if (qobject_cast<GameView*>(ViewsManager::Instance().lastView()) && !games.inDailyTest() &&
+        results.correctAnswersAmount == results.questionsAmount &&
+        games.selectedGame()->difficulty() < Game::MAX_DIFFICULTY)
+        DropBalloon();
+    _graph->StartCurrentScoreAnimation();
+    View::HandleElementsShown();
+}
+
+void GameEndView::HideElements(Action next)
+{
+    RaiseBalloon();
+    View::HideElements(std::move(next));
+}
+
+void GameEndView::TakeOverFinishedGame()
+{
+    _recentScores = StatisticsManager::Instance().recentScores();
+    _prevHighscore = StatisticsManager::Instance().prevHighscore();
+
+    const QString title = GamesManager::Instance().selectedGame()->title();
+    AnalyticsManager::Instance().LogEvent("GameProgression", "GameCompleted", title, 1);
+    AnalyticsManager::Instance().TrackView(title, "einde", "", title, "[index]");
+}
+
+void GameEndView::ShowResults()
+{
+    GamesManager& games = GamesManager::Instance();
+    const Game& game = *games.selectedGame();
+    const GameResults& results = games.gameResults();
+
+    SetText(Find("CenterPanel/HeaderText"), game.title() + " - " + LanguageText(LanguageTextIDs::RESULTS));
+    ShowLevel(Find(RowPath("Level")),
+              games.inDailyTest() ? games.playedDailyTestDifficulty() : game.difficulty(),
+              !games.inDailyTest());
+    SetText(Find(ValuePath("Correct")),
+            QStringLiteral("%1/%2").arg(results.correctAnswersAmount).arg(results.questionsAmount));
+    SetText(Find(ValuePath("Score")), QString::number(results.baseScore));
+    SetText(Find(ValuePath("Bonus")), QString::number(results.bonus));
+    SetText(Find(ValuePath("Total")), QString::number(results.totalScore()));
+    SetText(Find("CenterPanel/FeedbackText"), Feedback());
+}
+
+QString GameEndView::Feedback() const
+{
+    if (!UserManager::Instance().currentUser())
+        return LanguageText(LanguageTextIDs::END_GAME_LOGIN_REQUIRED_MESSAGE);
+    return HighscoreFeedback(GamesManager::Instance().gameResults().totalScore(), _prevHighscore);
+}
+
+void GameEndView::DropBalloon()
+{
+    _balloonDown = true;
+    _balloon->setVisible(true);
+    MoveTo(_balloon, BALLOON_POSITION, {BALLOON_ANIMATION_DURATION, Ease::OutCubic, BALLOON_ANIMATION_DELAY});
+}
+
+void GameEndView::RaiseBalloon()
+{
+    if (!std::exchange(_balloonDown, false))
+        return;
+    StopTweens(_balloon);
+    MoveTo(_balloon, BALLOON_HIDDEN_POSITION, {BALLOON_ANIMATION_DURATION, Ease::InCubic}).Then([this] {
+        _balloon->setVisible(false);
+    });
+}
+
+} // namespace zintari

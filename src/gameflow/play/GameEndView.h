@@ -1,0 +1,46 @@
+#pragma once
+
+#include "gameflow/play/SelectedGameView.h"
+#include "online/wire/Records.h"
+
+namespace zintari {
+
+class Graph;
+
+/// The outcome of a finished game, with the graph of recent scores and the ways to go on.
+class GameEndView : public SelectedGameView
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void Show() override;
+    void Hide() override;
+    void GoBack() override;
+    Q_INVOKABLE void HandleRestartButtonClicked();
+    Q_INVOKABLE void HandleDifferentGameButtonClicked();
+    Q_INVOKABLE void HandleContinueButtonClicked();
+    Q_INVOKABLE void HandleBalloonClicked() { RaiseBalloon(); }
+    void HandleDifficultyUpButtonClicked() override;
+
+protected:
+    void Init() override;
+    void HandleElementsShown() override;
+    void HideElements(Action next) override;
+
+private:
+    void TakeOverFinishedGame();
+    void ShowResults();
+    QString Feedback() const;
+    void DropBalloon();
+    void RaiseBalloon();
+
+    Graph* _graph = nullptr;
+    QQuickItem* _balloon = nullptr;
+    bool _balloonDown = false;
+    // Copies: the statistics screen, which can be visited from here, overwrites the manager's.
+    QList<Score> _recentScores;
+    int _prevHighscore = 0;
+};
+
+} // namespace zintari

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "gameflow/catalogue/GamesManager.h"
+
+#include <array>
+
+namespace zintari {
+
+/// A game's values for the levels 1, 2 and 3.
+template <class Level>
+using LevelTable = std::array<Level, Game::MAX_DIFFICULTY>;
+
+/// What the rules managers of all games share: counting questions, the timer, and the score.
+class GameRules
+{
+public:
+    static constexpr int DEFAULT_QUESTIONS_AMOUNT = 8;
+
+    virtual ~GameRules() = default;
+
+    int questionsAmount() const { return _questionsAmount; }
+    /// The index of the current question, from 0.
+    int questionsProgress() const { return _questionsProgress; }
+    /// Whether the current question is the last.
+    bool isCompleted() const { return _questionsProgress + 1 == _questionsAmount; }
+    void AdvanceToNextQuestion() { ++_questionsProgress; }
+
+    /// Starts the shared timer from zero.
+    virtual void RecordTime();
+    /// Scales base score and bonus by the level's multiplier, and submits their sum.
+    virtual void SubmitResults();
+
+protected:
+    explicit GameRules(Gametype gametype) : _gametype(gametype) {}
+
+    /// The row for the level at which the selected game is to be played.
+    template <class Level>
+    static const Level& SelectedLevel(const LevelTable<Level>& levels)
+    {
+        return levels.at(GamesManager::Instance().GetSelectedGameDifficulty() - 1);
+    }
+
+    /// Fresh results, the first question, and the timer stopped at zero. A `timeLimit` of 0 is none.
+    void BeginGame(int questionsAmount, float timeLimit, float difficultyMultiplier);
+    static GameResults& results() { return GamesManager::Instance().gameResults(); }
+    static void AddCorrectAnswer(int score);
+    /// Adds the rounded product; a negative time adds nothing.
+    static void AddTimeBonus(float seconds, float pointsPerSecond);
+
+private:
+    Gametype _gametype;
+    int _questionsAmount = 0;
+    int _questionsProgress = 0;
+    float _difficultyMultiplier = 1;
+};
+
+} // namespace zintari

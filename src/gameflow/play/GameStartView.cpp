@@ -1,0 +1,64 @@
+#include "gameflow/play/GameStartView.h"
+
+#include "framework/language/LanguageManager.h"
+#include "gameflow/catalogue/GameBadge.h"
+
+namespace zintari {
+
+void GameStartView::Init()
+{
+    View::Init();
+    _content = Find("CenterPanel/ContentPanel");
+    _elements = ElementStages{
+        FindChildren(_content, {"GameStartItem_Level", "GameStartItem_Highscore", "HeaderText", "Badge"}),
+        FindChildren(_content,
+                     {"StartButton", "GameStartItem_Level/LabelText", "GameStartItem_Highscore/LabelText"}),
+        FindChildren(_content, {"GameStartItem_Level/ValuePanel/ValueText",
+                                "GameStartItem_Highscore/ValuePanel/ValueText", "ExplanationText",
+                                "GameStartItem_Level/MinusButton", "GameStartItem_Level/PlusButton",
+                                "StartButton/Text"})};
+    _elements.Finally(topBarButtons());
+}
+
+void GameStartView::Show()
+{
+    View::Show();
+    const GamesManager& games = GamesManager::Instance();
+    const Game& game = *games.selectedGame();
+
+    QString header = game.title();
+    if (games.inDailyTest())
+        header = QStringLiteral("%1 %2 - %3")
+                     .arg(LanguageText(LanguageTextIDs::STEP))
+                     .arg(games.dailyTestProgress() + 1)
+                     .arg(header);
+    SetText(FindChild(_content, "HeaderText"), header);
+    ShowGameOn(FindChild(_content, "Badge"), game);
+    SetText(FindChild(_content, "GameStartItem_Highscore/ValuePanel/ValueText"), "0");
+    SetText(FindChild(_content, "StartButton/Text"),
+            LanguageText(games.hasPlayedCurrentGame() ? LanguageTextIDs::START
+                                                      : LanguageTextIDs::START_INSTRUCTIONS));
+    ShowLevel(FindChild(_content, "GameStartItem_Level"), games.GetSelectedGameDifficulty(),
+              !games.inDailyTest());
+    SetText(FindChild(_content, "ExplanationText"),
+            LanguageText(LanguageTextIDs::GAME_START_PREFIX + game.id()));
+
+    ShowElements();
+}
+
+void GameStartView::GoBack()
+{
+    ReportClick("BackButton");
+    LeaveTo(GamesManager::Instance().inDailyTest() ? DAILY_TEST_VIEW : SELECT_GAME_VIEW);
+}
+
+void GameStartView::HandleStartButtonClicked()
+{
+    ReportClick("StartButton");
+    if (GamesManager::Instance().hasPlayedCurrentGame())
+        LeaveTo(COUNTDOWN_VIEW);
+    else
+        Visit(GAME_INSTRUCTIONS_VIEW);
+}
+
+} // namespace zintari

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "framework/views/View.h"
+
+namespace zintari {
+
+/// Where the player chooses how to take part: with an account, or as a guest.
+class LoginOptionsView : public View
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void Show() override;
+    void GoBack() override { AskToQuit(); }
+    Q_INVOKABLE void HandlEmailButtonClicked();
+    Q_INVOKABLE void HandleWhyButtonClicked();
+    Q_INVOKABLE void HandleGuestButtonClicked();
+
+protected:
+    void Init() override;
+};
+
+} // namespace zintari
