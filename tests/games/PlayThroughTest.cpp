@@ -1,0 +1,80 @@
+#include "framework/timer/Timer.h"
+#include "games/Players.h"
+#include "online/statistics/StatisticsManager.h"
+#include "support/AppTest.h"
+
+namespace zintari {
+
+namespace {
+
+struct PlayThrough
+{
+    const char* gameId;
+    Player player;
+    int level;
+    Answers answers;
+    // What the end screen must show, worked out by hand.
+    const char* correct;
+    int baseScore;
+    int bonus;
+    /// Tells rows apart that play one game in different ways.
+    const char* variant = "";
+};
+
+using enum Answers;
+
+// clang-format off
+const PlayThrough PLAY_THROUGHS[] = {
+    // Memory games
+    // 800 div N per answer; 1.8 s of the window left, at 17, 14 and 11 points a second.
+    {"Memory", PlayMemory, 1, AllRight, "6/6", 798, 186},
+    {"Memory", PlayMemory, 2, AllRight, "9/9", 1188, 338},
+    {"Memory", PlayMemory, 3, AllRight, "12/12", 1584, 480},
+    {"Memory", PlayMemory, 1, AllWrong, "0/6", 0, 0},
+    {"Memory", PlayMemory, 2, AllWrong, "0/9", 0, 0},
+    {"Memory", PlayMemory, 3, AllWrong, "0/12", 0, 0},
+
+    // Math games
+
+    // Attention games
+
+    // Language games
+};
+// clang-format on
+
+class PlayThroughTest : public AppTest, public testing::WithParamInterface<PlayThrough>
+{
+protected:
+    QString Result(const QString& row) const
+    {
+        return app.Text("CenterPanel/GameEndItem_" + row + "/ValuePanel/ValueText");
+    }
+};
+
+TEST_P(PlayThroughTest, EndsOnTheScoreWorkedOutByHand)
+{
+    const PlayThrough& game = GetParam();
+    StartGame(game.gameId, game.level);
+    game.player(app, game.answers);
+    StepUntilView("GameEndView");
+    app.Settle();
+
+    EXPECT_EQ(Result("Correct"), game.correct);
+    EXPECT_EQ(Result("Score").toInt(), game.baseScore);
+    EXPECT_EQ(Result("Bonus").toInt(), game.bonus);
+    const StatisticsManager& statistics = StatisticsManager::Instance();
+    EXPECT_EQ(statistics.recentScores().last().score, game.baseScore + game.bonus);
+    EXPECT_EQ(statistics.completedGamesAmount(), 1);
+    EXPECT_EQ(app.recording().music, Recording::Music::Stopped);
+    EXPECT_FALSE(Timer::Instance().isRunning());
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, PlayThroughTest, testing::ValuesIn(PLAY_THROUGHS), [](const auto& info) {
+    const PlayThrough& game = info.param;
+    return std::string(game.gameId) + game.variant + "_Level" + std::to_string(game.level) +
+           (game.answers == AllRight ? "_Right" : "_Wrong");
+});
+
+} // namespace
+
+} // namespace zintari

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "support/harness/Harness.h"
+
+namespace zintari {
+
+enum class Answers { AllRight, AllWrong };
+
+/// Plays the game whose screen has just been shown by real taps, up to and including its last answer.
+/// A player thinks for `THINKING_TIME` before each answer, so that the time bonus can be worked out.
+using Player = void (*)(Harness& app, Answers answers);
+inline constexpr double THINKING_TIME = 1;
+
+// Memory games
+void PlayMemory(Harness& app, Answers answers);
+
+// Math games
+
+// Attention games
+
+// Language games
+
+} // namespace zintari

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "platform/StandInJavaBridge.h"
+
+#include <QStringList>
+
+namespace zintari {
+
+/// What the app has asked of the outside world.
+struct Recording
+{
+    enum class Music { Stopped, Playing, Paused };
+
+    /// The effects, in order.
+    QStringList sounds;
+    Music music = Music::Stopped;
+    QList<StandInJavaBridge::Call> pluginCalls;
+    QStringList openedUrls;
+    QStringList notices;
+    bool quit = false;
+
+    /// The tracker's calls of one kind, each as "chapter1/chapter2/chapter3/page".
+    QStringList Tracked(const QString& method) const;
+};
+
+/// A platform that does nothing but write in `recording`.
+std::unique_ptr<Platform> MakeRecordingPlatform(Recording& recording);
+
+} // namespace zintari
