@@ -17,6 +17,10 @@
 #include "gameflow/play/GameView.h"
 #include "games/memory/memory/MemoryManager.h"
 #include "online/account/UserManager.h"
+#include "online/client/ErrorManager.h"
+#include "online/friends/FriendsManager.h"
+#include "online/social/FacebookManager.h"
+#include "online/social/SignInWithAppleManager.h"
 #include "online/statistics/StatisticsManager.h"
 
 namespace zintari {
@@ -39,13 +43,16 @@ void GeneralManager::Init()
     LanguageManager::Instance().Init();
     GamesManager::Instance().Init();
     UserManager::Instance().Init();
+    FriendsManager::Instance().Init();
     StatisticsManager::Instance().Init();
     GameInstructionsManager::Instance().Init();
     Timer::Instance().Init();
     AudioManager::Instance().Init();
+    FacebookManager::Instance().Init();
     AnalyticsManager::Instance().Init();
     AtTrackerManager::Instance().Init();
     ShareManager::Instance().Init();
+    SignInWithAppleManager::Instance().Init();
 
     MemoryManager::Instance().Init();
 
@@ -74,6 +81,7 @@ void GeneralManager::Start()
 void GeneralManager::ConnectFrameworkEvents()
 {
     const ViewsManager* views = &ViewsManager::Instance();
+    connect(views, &ViewsManager::OnLoadingTimedOut, this, [] { ErrorManager::Instance().HandleTimeout(); });
     connect(views, &ViewsManager::OnButtonClicked, this, [](const QString& label) {
         AnalyticsManager::Instance().LogEvent("UI", "ButtonClicked", label, 1);
     });

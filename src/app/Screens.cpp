@@ -19,6 +19,13 @@ constexpr const char* SCREENS[] = {
 
     // Account
     "LoginOptionsView",
+    "EmailRegisterView",
+    "EmailLoginView",
+    "ForgotPasswordView",
+    "OptionalInfoView",
+    "ProfileView",
+    "ErrorView",
+    "UpdateRequiredView",
 
     // Daily test, statistics and friends
 

@@ -2,6 +2,8 @@
 #include "app/App.h"
 #include "app/FrameLoop.h"
 #include "engine/Picture.h"
+#include "framework/Settings.h"
+#include "platform/HttpClient.h"
 #include "platform/desktop/DesktopPlatform.h"
 
 #include <QCommandLineParser>
@@ -22,6 +24,7 @@ constexpr int EXIT_BAD_USAGE = 2;
 struct CommandLine
 {
     QString dataDir;
+    QUrl serverUrl;
 };
 
 [[noreturn]] void Fail(const QString& message, int exitCode)
@@ -41,7 +44,8 @@ CommandLine ReadCommandLine(int argc, char** argv)
     const QCommandLineOption version({"v", "version"}, "Show the version.");
     const QCommandLineOption dataDir("data-dir", "Keep the player's data in <dir>.", "dir",
                                      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    parser.addOptions({help, version, dataDir});
+    const QCommandLineOption server("server", "Use the game server at <url>.", "url", Settings::HOST_URL);
+    parser.addOptions({help, version, dataDir, server});
 
     if (!parser.parse(QCoreApplication::arguments()))
         Fail(parser.errorText(), EXIT_BAD_USAGE);
@@ -53,7 +57,10 @@ CommandLine ReadCommandLine(int argc, char** argv)
         parser.showHelp();
     if (parser.isSet(version))
         parser.showVersion();
-    return {parser.value(dataDir)};
+    const std::optional<QUrl> serverUrl = HttpClient::ParseBaseUrl(parser.value(server));
+    if (!serverUrl)
+        Fail("--server needs an address that starts with http:// or https://.", EXIT_BAD_USAGE);
+    return {parser.value(dataDir), *serverUrl};
 }
 
 // Upright at 9:16, as large as fits the desktop.
@@ -78,7 +85,7 @@ int main(int argc, char** argv)
              EXIT_FAILURE);
 
     const QGuiApplication application(argc, argv);
-    App app(MakeDesktopPlatform(), {.dataDir = commandLine.dataDir});
+    App app(MakeDesktopPlatform(commandLine.serverUrl), {.dataDir = commandLine.dataDir});
     OpenWindow(app.engine().window());
     app.StartWithSplash();
     const FrameLoop frameLoop(app.engine());

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/AppleSignIn.h"
 #include "platform/AudioOutput.h"
+#include "platform/FacebookSdk.h"
 #include "platform/JavaBridge.h"
 #include "platform/Notices.h"
 #include "platform/Shell.h"
+#include "platform/WebClient.h"
 
 #include <memory>
 
@@ -23,6 +26,9 @@ public:
     std::unique_ptr<AudioOutput> audio;
     std::unique_ptr<JavaBridge> java;
     std::unique_ptr<Shell> shell;
+    std::unique_ptr<WebClient> web;
+    std::unique_ptr<FacebookSdk> facebook;
+    std::unique_ptr<AppleSignIn> apple;
 };
 
 } // namespace zintari

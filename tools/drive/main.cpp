@@ -1,5 +1,6 @@
 // zintari-drive: the test harness with a command line. See docs/architecture.md for its commands.
 
+#include "platform/HttpClient.h"
 #include "support/harness/Harness.h"
 
 #include <QCommandLineParser>
@@ -105,7 +106,9 @@ Harness::Options ReadOptions()
     const QCommandLineOption size("size", "The window's size in pixels.", "WxH", "540x960");
     const QCommandLineOption now("now", "The local date and time at the start, as 2027-03-09T14:05:07.",
                                  "time");
-    parser.addOptions({dataDir, seed, size, now});
+    const QCommandLineOption server("server", "Use the game server at <url>; without it there is none.",
+                                    "url");
+    parser.addOptions({dataDir, seed, size, now, server});
     if (!parser.parse(QCoreApplication::arguments()))
         throw HarnessError(parser.errorText());
     if (parser.isSet(help))
@@ -122,9 +125,12 @@ Harness::Options ReadOptions()
         .size = {side(0), side(1)},
         .now = parser.isSet(now) ? QDateTime::fromString(parser.value(now), Qt::ISODate)
                                  : QDateTime::currentDateTime(),
+        .server = HttpClient::ParseBaseUrl(parser.value(server)).value_or(QUrl()),
     };
     if (!options.now.isValid())
         throw HarnessError("--now takes a date and time such as 2027-03-09T14:05:07");
+    if (parser.isSet(server) && options.server.isEmpty())
+        throw HarnessError("--server takes an address that starts with http:// or https://");
     return options;
 }
 

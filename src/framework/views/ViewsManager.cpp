@@ -115,8 +115,13 @@ void ViewsManager::SetCoveredByPopup(bool covered)
 AlertPopup* ViewsManager::ShowMessagePopup(const QString& titleId, const QString& messageId,
                                            const QString& closeId)
 {
+    return ShowAlertPopup(LanguageText(titleId), LanguageText(messageId), closeId);
+}
+
+AlertPopup* ViewsManager::ShowAlertPopup(const QString& title, const QString& message, const QString& closeId)
+{
     auto* popup = PopupsManager::Instance().GetPopupInstance<AlertPopup>(ResourcePaths::ALERT_POPUP);
-    popup->SetAlertPopupContent(LanguageText(titleId), LanguageText(messageId), LanguageText(closeId));
+    popup->SetAlertPopupContent(title, message, LanguageText(closeId));
     popup->Open(false);
     return popup;
 }

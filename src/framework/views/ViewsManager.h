@@ -49,6 +49,9 @@ public:
 
     AlertPopup* ShowMessagePopup(const QString& titleId, const QString& messageId,
                                  const QString& closeId = QStringLiteral("OK"));
+    /// The same for a title and a message that are texts already.
+    AlertPopup* ShowAlertPopup(const QString& title, const QString& message,
+                               const QString& closeId = QStringLiteral("OK"));
     ConfirmPopup* ShowConfirmPopup(const QString& titleId, const QString& messageId, const QString& cancelId,
                                    const QString& confirmId);
     void ShowCloseAppPopup();

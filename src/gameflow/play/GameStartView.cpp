@@ -1,7 +1,10 @@
 #include "gameflow/play/GameStartView.h"
 
 #include "framework/language/LanguageManager.h"
+#include "framework/views/ViewsManager.h"
 #include "gameflow/catalogue/GameBadge.h"
+#include "online/account/UserManager.h"
+#include "online/statistics/StatisticsManager.h"
 
 namespace zintari {
 
@@ -34,7 +37,6 @@ void GameStartView::Show()
                      .arg(header);
     SetText(FindChild(_content, "HeaderText"), header);
     ShowGameOn(FindChild(_content, "Badge"), game);
-    SetText(FindChild(_content, "GameStartItem_Highscore/ValuePanel/ValueText"), "0");
     SetText(FindChild(_content, "StartButton/Text"),
             LanguageText(games.hasPlayedCurrentGame() ? LanguageTextIDs::START
                                                       : LanguageTextIDs::START_INSTRUCTIONS));
@@ -43,6 +45,23 @@ void GameStartView::Show()
     SetText(FindChild(_content, "ExplanationText"),
             LanguageText(LanguageTextIDs::GAME_START_PREFIX + game.id()));
 
+    if (!UserManager::Instance().currentUser()) {
+        ShowWithHighscore(0);
+        return;
+    }
+    _elements.Reset();
+    ViewsManager::Instance().DisableInteractionWhileLoading();
+    StatisticsManager* statistics = &StatisticsManager::Instance();
+    SubscribeOnce(statistics, &StatisticsManager::OnHighscoreReceived,
+                  [this, statistics] { ShowWithHighscore(statistics->highscore()); });
+    statistics->GetHighscore(game.gametype());
+}
+
+void GameStartView::ShowWithHighscore(int highscore)
+{
+    SetText(FindChild(_content, "GameStartItem_Highscore/ValuePanel/ValueText"), QString::number(highscore));
+    // Takes the loading overlay away, and keeps the lock.
+    ViewsManager::Instance().DisableInteraction();
     ShowElements();
 }
 

@@ -19,6 +19,8 @@ protected:
     void Init() override;
 
 private:
+    void ShowWithHighscore(int highscore);
+
     QQuickItem* _content = nullptr;
 };
 

@@ -7,7 +7,7 @@ LoginOptionsView {
     HomeFrame {
         Column {
             anchors.centerIn: parent
-            spacing: 36
+            spacing: Theme.stretch(view.height, 30, 42)
 
             TextButton {
                 objectName: "EmailButton"
@@ -15,6 +15,14 @@ LoginOptionsView {
                 icon: "Mail"
                 onClicked: view.HandlEmailButtonClicked()
             }
+            TextButton {
+                objectName: "FacebookButton"
+                textId: "LoginFacebook"
+                icon: "Friends"
+                secondary: true
+                onClicked: view.HandleFacebookButtonClicked()
+            }
+            AppleButton { onClicked: view.HandleAppleButtonClicked() }
             TextButton {
                 objectName: "GuestButton"
                 textId: "LoginGuest"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/views/View.h"
+#include "online/wire/Records.h"
 
 namespace zintari {
 
@@ -13,12 +14,18 @@ class LoginOptionsView : public View
 public:
     void Show() override;
     void GoBack() override { AskToQuit(); }
+    Q_INVOKABLE void HandleFacebookButtonClicked();
+    Q_INVOKABLE void HandleAppleButtonClicked();
     Q_INVOKABLE void HandlEmailButtonClicked();
     Q_INVOKABLE void HandleWhyButtonClicked();
     Q_INVOKABLE void HandleGuestButtonClicked();
 
 protected:
     void Init() override;
+
+private:
+    void OnFacebookLogInOrRequestPermissions();
+    void OnSignInWithApple(const std::optional<AppleUserInfo>& userInfo);
 };
 
 } // namespace zintari

@@ -3,20 +3,38 @@
 #include "engine/Engine.h"
 #include "framework/Settings.h"
 #include "framework/views/ViewsManager.h"
+#include "gameflow/catalogue/GamesManager.h"
+#include "online/client/ServerClient.h"
+#include "online/social/FacebookManager.h"
 
 namespace zintari {
 
 namespace {
 
+constexpr QLatin1String USER_ID_SAVE_ID{"UserID"};
+constexpr QLatin1String USER_TOKEN_SAVE_ID{"UserToken"};
 constexpr QLatin1String ACCEPTED_PRIVACY_POLICY_SAVE_ID{"AcceptedPrivacyPolicy"};
 constexpr QLatin1String LAST_VIEWED_FEATURES_VERSION_SAVE_ID{"LastViewedFeaturesVersion"};
 
-void SetNewFeaturesViewed()
+void StoreCredentials(int id, const QString& token)
+{
+    const Preferences::Batch batch(Prefs());
+    Prefs().SetInt(USER_ID_SAVE_ID, id);
+    Prefs().SetString(USER_TOKEN_SAVE_ID, token);
+}
+
+void EnterMainMenu()
 {
     Prefs().SetInt(LAST_VIEWED_FEATURES_VERSION_SAVE_ID, Settings::NEW_FEATURES_VERSION);
+    ViewsManager::Instance().ShowView(View::MAIN_MENU_VIEW);
 }
 
 } // namespace
+
+QString UserManager::GetCappedUsername(const QString& name, int maxNameLength)
+{
+    return name.size() > maxNameLength ? name.left(maxNameLength - 1) + "..." : name;
+}
 
 bool UserManager::acceptedPrivacyPolicy() const
 {
@@ -31,14 +49,94 @@ void UserManager::setAcceptedPrivacyPolicy(bool accepted)
 void UserManager::AttemptAutoLogin()
 {
     _currentUser.reset();
-    ViewsManager::Instance().ShowView(View::LOGIN_OPTIONS_VIEW);
+    const User stored{.id = Prefs().GetInt(USER_ID_SAVE_ID), .token = Prefs().GetString(USER_TOKEN_SAVE_ID)};
+    if (stored.id == 0 || stored.token->isEmpty())
+        ViewsManager::Instance().ShowView(View::LOGIN_OPTIONS_VIEW);
+    else
+        Login(stored, true);
+}
+
+void UserManager::Login(const User& user, bool usingAutoLogin)
+{
+    const auto handleResult = [this](const LoginResult& result) {
+        if (result.success)
+            HandleSignedIn(*result.user, result.token, false);
+        else
+            ViewsManager::Instance().ShowView(View::LOGIN_OPTIONS_VIEW);
+    };
+    ServerClient::Instance().Send(LoginRequest{{.user = user}}, handleResult, usingAutoLogin);
+}
+
+void UserManager::Register(const User& user)
+{
+    ServerClient::Instance().Send(RegisterRequest{{.user = user}}, [this](const RegisterResult& result) {
+        HandleSignedIn(*result.user, result.token, true);
+    });
+}
+
+void UserManager::FacebookLogin(const QString& accessToken)
+{
+    ServerClient::Instance().Send(FacebookLoginRequest{{}, accessToken},
+                                  std::bind_front(&UserManager::HandleSocialLoginSuccess, this));
+}
+
+void UserManager::AppleLogin(const AppleUserInfo& userInfo)
+{
+    ServerClient::Instance().Send(AppleLoginRequest{{}, userInfo},
+                                  std::bind_front(&UserManager::HandleSocialLoginSuccess, this));
+}
+
+void UserManager::UpdateUserInfo(const User& changes)
+{
+    ServerClient::Instance().Send(UpdateUserRequest{{}, changes}, [this](const UpdateUserResult& result) {
+        const QString updatedToken = result.updatedToken.value_or(QString());
+        SaveUser(*result.user, updatedToken.isEmpty() ? Prefs().GetString(USER_TOKEN_SAVE_ID) : updatedToken);
+        emit OnUserInfoUpdated();
+    });
+}
+
+void UserManager::ResetPassword(const User& user)
+{
+    ServerClient::Instance().Send(ForgotPasswordRequest{{.user = user}},
+                                  [this](const Result&) { emit OnPasswordReset(); });
+}
+
+void UserManager::Logout()
+{
+    const Preferences::Batch batch(Prefs());
+    _currentUser.reset();
+    FacebookManager::Instance().LogOut();
+    GamesManager::Instance().ClearDailyTestGamesAndProgress();
+    setAcceptedPrivacyPolicy(false);
+    StoreCredentials(0, {});
+    ViewsManager::Instance().ShowView(View::PRIVACY_POLICY_VIEW);
 }
 
 void UserManager::StartOfflineSession()
 {
     _currentUser.reset();
-    SetNewFeaturesViewed();
-    ViewsManager::Instance().ShowView(View::MAIN_MENU_VIEW);
+    EnterMainMenu();
+}
+
+void UserManager::HandleSignedIn(const User& user, const std::optional<QString>& token, bool isNewAccount)
+{
+    SaveUser(user, token.value_or(QString()));
+    if (isNewAccount)
+        ViewsManager::Instance().ShowView(View::OPTIONAL_INFO_VIEW);
+    else
+        EnterMainMenu();
+}
+
+void UserManager::HandleSocialLoginSuccess(const SocialLoginResult& result)
+{
+    HandleSignedIn(*result.user, result.token, result.loginType == LoginType::NewAccount);
+}
+
+void UserManager::SaveUser(const User& user, const QString& token)
+{
+    _currentUser = user;
+    _currentUser->token = token;
+    StoreCredentials(user.id, token);
 }
 
 } // namespace zintari

@@ -2,13 +2,59 @@
 
 #include "device/analytics/AnalyticsManager.h"
 #include "engine/Engine.h"
+#include "engine/Rounding.h"
+#include "framework/views/ViewsManager.h"
 #include "gameflow/catalogue/GamesManager.h"
+#include "online/account/UserManager.h"
+#include "online/client/ServerClient.h"
+#include "online/friends/FriendsManager.h"
+#include "online/social/FacebookManager.h"
+#include "online/wire/QuorvanUtils.h"
 
 namespace zintari {
 
 namespace {
 
 constexpr QLatin1String COMPLETED_GAMES_AMOUNT_SAVE_ID{"CompletedGamesAmount"};
+// A graph needs two points for a line.
+constexpr int MIN_RECENT_SCORES = 2;
+
+QList<Score> OldestFirst(QList<Score> newestFirst, Gametype gametype)
+{
+    while (newestFirst.size() < MIN_RECENT_SCORES)
+        newestFirst.append({0, gametype});
+    return {newestFirst.crbegin(), newestFirst.crend()};
+}
+
+QList<Score> EndingWith(const Score& played, const QList<Score>& earlierNewestFirst)
+{
+    return OldestFirst(QList{played} + earlierNewestFirst, played.gametype);
+}
+
+SubmitScoreRequest SignedRequestFor(const Score& played)
+{
+    const User& user = UserManager::Instance().currentUser().value();
+    return {{}, played.gametype, played.score, QuorvanUtils::GenerateHash(user, played.score)};
+}
+
+int DetermineBetterThanFriendsPercentage(int highscore, const QList<UserScore>& friends)
+{
+    if (friends.isEmpty())
+        return StatisticsManager::NO_PERCENTAGE;
+    const auto beaten = std::ranges::count_if(
+        friends, [=](const UserScore& entry) { return entry.score.score <= highscore; });
+    return RoundToInt(static_cast<float>(beaten) / static_cast<float>(friends.size()) * 100);
+}
+
+StatisticsManager::Highscores HighestPerGametype(const QList<Score>& scores)
+{
+    StatisticsManager::Highscores highest;
+    for (const Score& score : scores) {
+        if (!highest.contains(score.gametype) || highest[score.gametype].score < score.score)
+            highest[score.gametype] = score;
+    }
+    return highest;
+}
 
 } // namespace
 
@@ -17,10 +63,86 @@ void StatisticsManager::SubmitScore(Gametype gametype, int score)
     AnalyticsManager::Instance().LogGameScore(GamesManager::Instance().selectedGame()->id(), score);
     setCompletedGamesAmount(completedGamesAmount() + 1);
 
-    _recentScores = {Score{0, gametype}, Score{score, gametype, Now()}};
+    const Score played{score, gametype, Now()};
+    if (UserManager::Instance().currentUser()) {
+        ServerClient::Instance().Send(SignedRequestFor(played),
+                                      std::bind_front(&StatisticsManager::HandleScoreAccepted, this, played));
+        return;
+    }
+
+    _recentScores = EndingWith(played, {});
     _highscore = 0;
     _prevHighscore = 0;
     emit OnScoreSubmitted();
+}
+
+void StatisticsManager::HandleScoreAccepted(const Score& played, const SubmitScoreResult& result)
+{
+    _recentScores = EndingWith(played, result.scores);
+    _prevHighscore = result.highscore;
+
+    GamesManager& games = GamesManager::Instance();
+    if (games.inDailyTest()) {
+        const Preferences::Batch batch(Prefs());
+        games.setDailyTestProgress(games.dailyTestProgress() + 1);
+        games.setTotalDailyTestScore(games.totalDailyTestScore() + played.score);
+        if (games.dailyTestProgress() == games.dailyTestGames().size()) {
+            FinishDailyTest();
+            return;
+        }
+    }
+    emit OnScoreSubmitted();
+}
+
+void StatisticsManager::FinishDailyTest()
+{
+    GamesManager::Instance().CheckForDailyTestDifficultyIncrease();
+    ViewsManager::Instance().DisableInteractionWhileLoading();
+    SubmitDailyTestScore();
+}
+
+void StatisticsManager::SubmitDailyTestScore()
+{
+    const GamesManager& games = GamesManager::Instance();
+    const Score total{games.totalDailyTestScore(), games.dailyTestAsGame().gametype(), Now()};
+    AnalyticsManager::Instance().LogGameScore(GameIDs::DAILY_TEST, total.score);
+    ServerClient::Instance().Send(SignedRequestFor(total), [this, total](const SubmitScoreResult& result) {
+        _dailyTestRecentScores = EndingWith(total, result.scores);
+        _prevDailyTestHighscore = result.highscore;
+        emit OnScoreSubmitted();
+    });
+}
+
+void StatisticsManager::GetHighscore(Gametype gametype)
+{
+    ServerClient::Instance().Send(GetHighscoreRequest{{}, gametype},
+                                  [this](const GethighscoreResult& result) {
+                                      _highscore = result.highscore;
+                                      emit OnHighscoreReceived();
+                                  });
+}
+
+void StatisticsManager::GetGameStatistics(Gametype gametype)
+{
+    const GetGameStatsRequest request{{}, gametype, FacebookManager::Instance().friendIds()};
+    ServerClient::Instance().Send(request, [this, gametype](const GetGameStatsResult& result) {
+        _recentScores = OldestFirst(result.recentScores, gametype);
+        _highscore = result.highscore;
+        _friendGameHighscores = result.friendScores;
+        _friendsPercentage = DetermineBetterThanFriendsPercentage(_highscore, _friendGameHighscores);
+        _agePercentage = result.betterThanAgeCategoryPercent.value_or(NO_PERCENTAGE);
+        emit OnGameStatisticsReceived();
+    });
+}
+
+void StatisticsManager::GetFriendStatisticsComparison()
+{
+    const CompareStatsRequest request{{}, FriendsManager::Instance().comparisonFriend()};
+    ServerClient::Instance().Send(request, [this](const CompareStatsResult& result) {
+        _highscoresPlayer = HighestPerGametype(result.myScores);
+        _highscoresFriend = HighestPerGametype(result.friendScores);
+        emit OnFriendStatisticsComparisonReceived();
+    });
 }
 
 int StatisticsManager::completedGamesAmount() const

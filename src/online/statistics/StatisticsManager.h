@@ -1,35 +1,72 @@
 #pragma once
 
 #include "framework/Singleton.h"
-#include "online/wire/Records.h"
+#include "online/wire/Results.h"
+
+#include <QMap>
 
 namespace zintari {
 
 /// Takes the score of every finished game, and keeps what the screens show of earlier ones.
+/// A request that fails changes nothing and raises no event.
 class StatisticsManager final : public Singleton<StatisticsManager>
 {
     Q_OBJECT
 
 public:
-    /// For a guest `OnScoreSubmitted` is raised before this returns.
+    using Highscores = QMap<Gametype, Score>;
+
+    static constexpr int RATE_APP_PROMPT_COMPLETED_GAMES_AMOUNT = 12;
+    /// A percentage for which there is nobody to compare with.
+    static constexpr int NO_PERCENTAGE = -1;
+
+    /// For a guest `OnScoreSubmitted` is raised before this returns. After the last game of the daily
+    /// test it waits until the server has the test's total too.
     void SubmitScore(Gametype gametype, int score);
+    void GetHighscore(Gametype gametype);
+    void GetGameStatistics(Gametype gametype);
+    /// With the friends manager's `comparisonFriend`.
+    void GetFriendStatisticsComparison();
 
     int highscore() const { return _highscore; }
     /// The high score before the game just submitted.
     int prevHighscore() const { return _prevHighscore; }
-    /// Oldest first; after a submission it ends with the game just played.
+    /// Oldest first, at least two; after a submission it ends with the game just played.
     const QList<Score>& recentScores() const { return _recentScores; }
+    int prevDailyTestHighscore() const { return _prevDailyTestHighscore; }
+    const QList<Score>& dailyTestRecentScores() const { return _dailyTestRecentScores; }
+
+    const QList<UserScore>& friendGameHighscores() const { return _friendGameHighscores; }
+    /// The share of friends whose high score the player's equals or beats.
+    int friendsPercentage() const { return _friendsPercentage; }
+    int agePercentage() const { return _agePercentage; }
+    const Highscores& highscoresPlayer() const { return _highscoresPlayer; }
+    const Highscores& highscoresFriend() const { return _highscoresFriend; }
 
     int completedGamesAmount() const;
     void setCompletedGamesAmount(int amount);
 
 signals:
     void OnScoreSubmitted();
+    void OnHighscoreReceived();
+    void OnGameStatisticsReceived();
+    void OnFriendStatisticsComparisonReceived();
 
 private:
+    void HandleScoreAccepted(const Score& played, const SubmitScoreResult& result);
+    void FinishDailyTest();
+    void SubmitDailyTestScore();
+
     int _highscore = 0;
     int _prevHighscore = 0;
     QList<Score> _recentScores;
+    int _prevDailyTestHighscore = 0;
+    QList<Score> _dailyTestRecentScores;
+    QList<UserScore> _friendGameHighscores;
+    int _friendsPercentage = NO_PERCENTAGE;
+    int _agePercentage = NO_PERCENTAGE;
+    Highscores _highscoresPlayer;
+    Highscores _highscoresFriend;
 };
 
 } // namespace zintari

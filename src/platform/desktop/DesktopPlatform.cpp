@@ -1,7 +1,9 @@
 #include "platform/desktop/DesktopPlatform.h"
 
+#include "platform/HttpClient.h"
 #include "platform/StandInJavaBridge.h"
 #include "platform/desktop/DesktopAudio.h"
+#include "platform/desktop/DesktopSignIn.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -49,7 +51,7 @@ bool HasDisplay()
 #endif
 }
 
-std::unique_ptr<Platform> MakeDesktopPlatform()
+std::unique_ptr<Platform> MakeDesktopPlatform(const QUrl& serverUrl)
 {
     auto platform = std::make_unique<Platform>();
     Notices& notices = platform->notices;
@@ -57,6 +59,9 @@ std::unique_ptr<Platform> MakeDesktopPlatform()
     platform->java = std::make_unique<StandInJavaBridge>(
         [&notices](const auto& call) { AnswerPluginCall(call, notices); });
     platform->shell = std::make_unique<DesktopShell>();
+    platform->web = std::make_unique<HttpClient>(serverUrl);
+    platform->facebook = std::make_unique<DesktopFacebook>(notices);
+    platform->apple = std::make_unique<DesktopAppleSignIn>(notices);
     return platform;
 }
 

@@ -3,6 +3,7 @@
 #include "framework/popups/PopupsManager.h"
 #include "framework/views/ViewsManager.h"
 #include "gameflow/catalogue/GamesManager.h"
+#include "support/harness/WatchedWebClient.h"
 
 #include <QQuickWindow>
 #include <QTest>
@@ -62,7 +63,12 @@ void Harness::Start()
     const auto calendar = [this] {
         return _options.now.addMSecs(std::llround((time() + _secondsAway) * 1000));
     };
-    _app = std::make_unique<App>(MakeRecordingPlatform(_recording),
+    auto web = std::make_unique<WatchedWebClient>(_recording);
+    _web = web.get();
+    _web->SetServer(_options.server);
+    std::unique_ptr<Platform> platform = MakeRecordingPlatform(_recording);
+    platform->web = std::move(web);
+    _app = std::make_unique<App>(std::move(platform),
                                  Engine::Options{_options.dataDir, _options.seed++, calendar});
     window()->resize(_options.size);
     window()->show();
@@ -79,14 +85,22 @@ void Harness::Restart(double secondsLater)
     Start();
 }
 
+void Harness::UseServer(const QString& url)
+{
+    _options.server = url;
+    _web->SetServer(_options.server);
+}
+
 void Harness::StepFrame()
 {
+    _web->AwaitReplies();
     ++_frames;
     _app->engine().Step(FRAME);
 }
 
 void Harness::Step(double seconds)
 {
+    _web->AwaitReplies();
     for (qint64 frame = FramesIn(seconds); frame > 0; --frame)
         StepFrame();
 }

@@ -7,8 +7,11 @@
 
 #include <QEvent>
 #include <QTemporaryDir>
+#include <QUrl>
 
 namespace zintari {
+
+class WatchedWebClient;
 
 /// Something that was asked of the harness could not be done.
 class HarnessError : public std::runtime_error
@@ -32,6 +35,8 @@ public:
         QSize size{540, 960};
         /// The calendar time at the start; it runs on with the stepped clock.
         QDateTime now{QDate(2027, 3, 9), QTime(14, 5, 7)};
+        /// Left empty, no connection is ever opened and every request fails.
+        QUrl server;
     };
 
     /// Call this before the QGuiApplication is made.
@@ -45,6 +50,10 @@ public:
     /// Ends the app and starts it again on the same data, `secondsLater` by the calendar.
     void Restart(double secondsLater = 0);
 
+    /// From now on, and over restarts, requests go to this base address.
+    void UseServer(const QString& url);
+
+    /// Like all stepping, it first gives a request that is under way up to 2 s of real time.
     void Step(double seconds);
     /// Steps frame by frame until `condition` holds; an error when it still does not after `timeout`.
     void StepUntil(const std::function<bool()>& condition, double timeout = 120);
@@ -112,6 +121,7 @@ private:
     /// Calendar time that passed without stepping.
     double _secondsAway = 0;
     ulong _eventTime = 0;
+    WatchedWebClient* _web = nullptr;
     std::unique_ptr<App> _app;
 };
 

@@ -1,6 +1,7 @@
 #include "support/harness/Recording.h"
 
 #include "framework/audio/AudioManager.h"
+#include "platform/desktop/DesktopSignIn.h"
 
 namespace zintari {
 
@@ -74,6 +75,8 @@ std::unique_ptr<Platform> MakeRecordingPlatform(Recording& recording)
     platform->java = std::make_unique<StandInJavaBridge>(
         [&recording](const auto& call) { recording.pluginCalls.append(call); });
     platform->shell = std::make_unique<RecordingShell>(recording);
+    platform->facebook = std::make_unique<DesktopFacebook>(platform->notices);
+    platform->apple = std::make_unique<DesktopAppleSignIn>(platform->notices);
     return platform;
 }
 

@@ -12,6 +12,12 @@ struct Recording
 {
     enum class Music { Stopped, Playing, Paused };
 
+    struct Request
+    {
+        QString path;
+        QString json;
+    };
+
     /// The effects, in order.
     QStringList sounds;
     Music music = Music::Stopped;
@@ -19,12 +25,15 @@ struct Recording
     QStringList openedUrls;
     QStringList notices;
     bool quit = false;
+    QList<Request> requests;
+    /// What the app is told when it asks; a test may change it.
+    bool hasNetwork = true;
 
     /// The tracker's calls of one kind, each as "chapter1/chapter2/chapter3/page".
     QStringList Tracked(const QString& method) const;
 };
 
-/// A platform that does nothing but write in `recording`.
+/// A platform that does nothing but write in `recording`. It is given its web client by the harness.
 std::unique_ptr<Platform> MakeRecordingPlatform(Recording& recording);
 
 } // namespace zintari

@@ -1,0 +1,8 @@
+import QtQuick
+import Zintari
+
+InputField {
+    objectName: "AgeField"
+    placeholderId: "OptionalInfoAgePlaceHolder"
+    inputMethodHints: Qt.ImhDigitsOnly
+}

@@ -1,0 +1,107 @@
+#include "online/client/ErrorManager.h"
+
+#include "framework/language/LanguageManager.h"
+#include "framework/popups/AlertPopup.h"
+#include "framework/views/ViewsManager.h"
+#include "online/account/UserManager.h"
+#include "online/client/ServerClient.h"
+#include "platform/Platform.h"
+
+namespace zintari {
+
+using namespace LanguageTextIDs;
+
+namespace {
+
+struct Redirect
+{
+    int code;
+    QLatin1String view;
+    QLatin1String appendedTextId;
+};
+
+constexpr Redirect REDIRECTS[] = {
+    {RedirectCode::ERROR_SCREEN, View::ERROR_VIEW, REDIRECT_TO_ERROR_VIEW},
+    {RedirectCode::LOGIN_OPTIONS, View::LOGIN_OPTIONS_VIEW, REDIRECT_TO_LOGIN_OPTIONS_VIEW},
+    {RedirectCode::MAIN_MENU, View::MAIN_MENU_VIEW, REDIRECT_TO_MAIN_MENU_VIEW},
+    {RedirectCode::NOT_CRITICAL, {}, {}},
+    {RedirectCode::UPDATE_REQUIRED, View::UPDATE_REQUIRED_VIEW, {}},
+};
+
+int CodeForDeviceFailure()
+{
+    const View* view = ViewsManager::Instance().currentView();
+    if (!view || view->objectName() == View::ERROR_VIEW)
+        return RedirectCode::ERROR_SCREEN;
+    return UserManager::Instance().currentUser() ? RedirectCode::MAIN_MENU : RedirectCode::LOGIN_OPTIONS;
+}
+
+} // namespace
+
+void ErrorManager::HandleTimeout()
+{
+    HandleConnectionError(TIMEOUT_ERROR_TITLE, TIMEOUT_ERROR_MESSAGE);
+}
+
+bool ErrorManager::Accept(const Result& result, bool isComplete, bool ignoreNonCriticalResultFailure)
+{
+    if (result.success && isComplete)
+        return true;
+    if (result.success || !result.error) {
+        HandleDeviceError(DEFAULT_ERROR_TITLE, DEFAULT_ERROR_MESSAGE);
+        return false;
+    }
+
+    const Error& error = *result.error;
+    if (ignoreNonCriticalResultFailure && error.onError == RedirectCode::NOT_CRITICAL)
+        return true;
+    HandleError(error.title.value_or(QString()), error.message.value_or(QString()), error.onError);
+    return false;
+}
+
+void ErrorManager::HandleTransportError(WebClient::Failure failure)
+{
+    if (failure == WebClient::Failure::CouldNotConnect)
+        HandleConnectionError(COULDNT_CONNECT_TO_HOST_TITLE, COULDNT_CONNECT_TO_HOST_MESSAGE);
+    else
+        HandleConnectionError(DEFAULT_ERROR_TITLE, DEFAULT_ERROR_MESSAGE);
+}
+
+void ErrorManager::HandleConnectionError(const QString& titleId, const QString& messageId)
+{
+    if (Platform::Current().web->hasNetwork())
+        HandleDeviceError(titleId, messageId);
+    else
+        HandleDeviceError(NO_CONNECTION_TITLE, NO_CONNECTION_MESSAGE);
+}
+
+void ErrorManager::HandleDeviceError(const QString& titleId, const QString& messageId)
+{
+    HandleError(LanguageText(titleId), LanguageText(messageId), RedirectCode::DEVICE_FAILURE);
+}
+
+void ErrorManager::HandleError(const QString& title, QString errorMessage, int onError)
+{
+    ServerClient::Instance().StopPendingRequests();
+
+    const int code = onError == RedirectCode::DEVICE_FAILURE ? CodeForDeviceFailure() : onError;
+    if (const auto* redirect = std::ranges::find(REDIRECTS, code, &Redirect::code);
+        redirect != std::end(REDIRECTS)) {
+        _redirectView = redirect->view;
+        if (!redirect->appendedTextId.isEmpty())
+            errorMessage += LanguageText(redirect->appendedTextId);
+    }
+
+    ViewsManager& views = ViewsManager::Instance();
+    connect(views.ShowAlertPopup(title, errorMessage), &Popup::OnCloseCompleted, this,
+            &ErrorManager::HandleErrorPopupClosed);
+    views.EnableInteraction();
+}
+
+void ErrorManager::HandleErrorPopupClosed()
+{
+    if (const QString view = std::exchange(_redirectView, {}); !view.isEmpty())
+        ViewsManager::Instance().ShowView(view);
+}
+
+} // namespace zintari

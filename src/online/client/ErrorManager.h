@@ -1,0 +1,54 @@
+#pragma once
+
+#include "framework/Singleton.h"
+#include "online/wire/JsonReader.h"
+#include "online/wire/Results.h"
+#include "platform/WebClient.h"
+
+namespace zintari {
+
+/// Turns every failure of the server or the network into an alert, and a jump to another screen.
+class ErrorManager final : public Singleton<ErrorManager>
+{
+public:
+    /// Nothing means that the failure is being handled and the caller must stop. An unreadable
+    /// reply gets no alert here: the loading overlay's time-out reports it.
+    template <class TResult>
+    std::optional<TResult> GetResultOrHandleError(const WebClient::Reply& reply,
+                                                  bool ignoreNonCriticalResultFailure)
+    {
+        if (reply.failure != WebClient::Failure::None) {
+            HandleTransportError(reply.failure);
+            return std::nullopt;
+        }
+        std::optional<TResult> result = ReadJson<TResult>(reply.body);
+        if (!result || !Accept(*result, IsComplete(*result), ignoreNonCriticalResultFailure))
+            return std::nullopt;
+        return result;
+    }
+
+    void HandleTimeout();
+
+private:
+    /// A reply that has a place for the account is of no use without it.
+    template <class TResult>
+    static bool IsComplete(const TResult& result)
+    {
+        if constexpr (requires { result.user; })
+            return result.user.has_value();
+        return true;
+    }
+
+    bool Accept(const Result& result, bool isComplete, bool ignoreNonCriticalResultFailure);
+    void HandleTransportError(WebClient::Failure failure);
+    /// Reports these texts, unless the want of a network explains the failure.
+    void HandleConnectionError(const QString& titleId, const QString& messageId);
+    void HandleDeviceError(const QString& titleId, const QString& messageId);
+    void HandleError(const QString& title, QString errorMessage, int onError);
+    void HandleErrorPopupClosed();
+
+    /// The screen to show when the alert closes; empty to stay.
+    QString _redirectView;
+};
+
+} // namespace zintari

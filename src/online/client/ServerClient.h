@@ -1,0 +1,54 @@
+#pragma once
+
+#include "online/client/ErrorManager.h"
+#include "online/wire/Form.h"
+#include "online/wire/JsonWriter.h"
+#include "online/wire/Requests.h"
+
+#include <memory>
+
+namespace zintari {
+
+namespace SerializationUtils {
+
+/// Sets the protocol version and, where the request names no user, the current one.
+void Complete(Request& request);
+
+template <class TRequest>
+QByteArray GetRequestForm(TRequest request)
+{
+    Complete(request);
+    return EncodeForm(WriteJson(request));
+}
+
+} // namespace SerializationUtils
+
+/// Posts requests to the game server. Its callers lock input first, and hear nothing of a failure:
+/// ErrorManager has then taken over input and navigation. Nothing is retried.
+class ServerClient final : public Singleton<ServerClient>
+{
+public:
+    /// With `ignoreNonCriticalResultFailure`, `onResult` also gets a refusal that is not critical.
+    template <class TRequest, class TResult = typename TRequest::ResultType>
+    void Send(const TRequest& request, std::invocable<const TResult&> auto onResult,
+              bool ignoreNonCriticalResultFailure = false)
+    {
+        Post(TRequest::PATH, SerializationUtils::GetRequestForm(request), [=](const WebClient::Reply& reply) {
+            if (const std::optional<TResult> result =
+                    ErrorManager::Instance().GetResultOrHandleError<TResult>(reply,
+                                                                             ignoreNonCriticalResultFailure))
+                onResult(*result);
+        });
+    }
+
+    /// The exchanges under way may still end, but nobody reads their replies.
+    void StopPendingRequests() { _listener = std::make_unique<QObject>(); }
+
+private:
+    void Post(const QString& path, const QByteArray& form, WebClient::ReplyHandler handler);
+
+    /// A reply is read only while the listener that was there at its posting lives.
+    std::unique_ptr<QObject> _listener = std::make_unique<QObject>();
+};
+
+} // namespace zintari
