@@ -1,5 +1,6 @@
 # Every address, link, key and id that is compiled in. Override one with -DNAME=value.
-set(ZINTARI_HOST_URL "http://127.0.0.1:8471/" CACHE STRING "The game server's base address, ending in /")
+set(localHostUrl "http://127.0.0.1:8471/")
+set(ZINTARI_HOST_URL ${localHostUrl} CACHE STRING "The game server's base address, ending in /")
 set(ZINTARI_APP_URL_ANDROID "https://example.org/zintari/android" CACHE STRING "The app's Android store page")
 set(ZINTARI_APP_URL_IOS "https://example.org/zintari/ios" CACHE STRING "The app's iOS store page")
 set(ZINTARI_SHARE_APP_URL "https://example.org/zintari" CACHE STRING "The link in the share text")
@@ -11,6 +12,13 @@ set(ZINTARI_TRACKER_SITE_ID 100001 CACHE STRING "The page tracker's six-digit si
 set(ZINTARI_HASH_KEY1 "6e7dfcd3-37e2-4fa9-bd59-ce90bf2d23f2" CACHE STRING "A score hash key, shared with the server")
 set(ZINTARI_HASH_KEY2 "a76f761f-0e20-4be8-955d-0bba18ff5333" CACHE STRING "A score hash key, shared with the server")
 set(ZINTARI_HASH_KEY3 "752adff1-b0c0-41d7-a3bd-3766673e4940" CACHE STRING "A score hash key, shared with the server")
+
+# Read by run.sh.
+if(ZINTARI_HOST_URL STREQUAL localHostUrl)
+    set(ZINTARI_USES_LOCAL_SERVER ON CACHE INTERNAL "")
+else()
+    set(ZINTARI_USES_LOCAL_SERVER OFF CACHE INTERNAL "")
+endif()
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in ${PROJECT_BINARY_DIR}/generated/BuildSettings.h @ONLY)
 add_library(zintari_settings INTERFACE)
