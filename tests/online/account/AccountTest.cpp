@@ -1,0 +1,163 @@
+#include "games/Players.h"
+#include "online/account/UserManager.h"
+#include "support/OnlineTest.h"
+
+#include <QFile>
+#include <QQuickWindow>
+#include <QRegularExpression>
+
+namespace zintari {
+
+namespace {
+
+/// A mail program that writes its message to a file.
+struct Mailbox
+{
+    Mailbox()
+    {
+        QFile file(program);
+        file.open(QFile::WriteOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        file.write("#!/bin/sh\ncat > \"$0.out\"\n");
+    }
+
+    QString MailedPassword() const
+    {
+        QFile file(program + ".out");
+        file.open(QFile::ReadOnly);
+        return QRegularExpression("wachtwoord is: (\\w+)").match(file.readAll()).captured(1);
+    }
+
+    QTemporaryDir folder;
+    QString program = folder.filePath("sendmail");
+};
+
+class Account : protected Mailbox, public OnlineTest
+{
+protected:
+    Account() : OnlineTest({"--sendmail", program}) {}
+
+    /// Types over the fields from this one on, with Enter after each.
+    void Submit(const QString& firstField, const QStringList& texts)
+    {
+        app.Tap("CenterPanel/" + firstField);
+        for (const QString& text : texts) {
+            app.Key(Qt::Key_End);
+            for (qsizetype left = TextOf(app.top()->window()->activeFocusItem()).size(); left > 0; --left)
+                app.Key(Qt::Key_Backspace);
+            app.Type(text);
+            app.Key(Qt::Key_Return);
+        }
+        app.Settle();
+    }
+
+    QString CloseAlert()
+    {
+        QString title = app.Text("HeaderPanel/HeaderText");
+        BackAndSettle();
+        return title;
+    }
+
+    static User user() { return UserManager::Instance().currentUser().value(); }
+};
+
+TEST_F(Account, ANewPlayerRegistersAndFindsTheScoreBackAfterARestart)
+{
+    UserManager::Instance().Logout();
+    app.Restart();
+    app.Settle();
+    TapAndSettle("CenterPanel/AcceptButton");
+    TapAndSettle("CenterPanel/EmailButton");
+    Submit("UsernameField", {"Zoë & co", "z+1@b.nl", "100% +&=", "100% +&="});
+    EXPECT_EQ(app.recording().requests.last().json,
+              R"({"version":140,"user":{"id":0,"username":"Zoë & co","email":"z+1@b.nl",)"
+              R"("password":"100% +&=","isFacebookFriend":false}})");
+
+    TapAndSettle("CenterPanel/ToggleButtonsPanel/GenderToggleButtonMale");
+    TapAndSettle("CenterPanel/ToggleButtonsPanel/GenderToggleButtonFemale");
+    Submit("AgeField", {"19x0"});
+    EXPECT_EQ(CloseAlert(), "Onvolledige invoer");
+    Submit("AgeField", {"1950"});
+    EXPECT_EQ(app.viewName(), "MainMenuView");
+
+    StartGame("Memory", 1);
+    PlayMemory(app, Answers::AllRight);
+    StepUntilView("GameEndView");
+    server.Restart();
+    app.Restart();
+    app.Settle();
+    EXPECT_EQ(std::tuple(user().username, user().yob, user().sex), std::tuple("Zoë & co", 1950, QChar('f')));
+    Open("GameStartView");
+    EXPECT_EQ(app.Text("CenterPanel/ContentPanel/GameStartItem_Highscore/ValuePanel/ValueText"), "984");
+}
+
+TEST_F(Account, TheRegisterFormReportsTheFirstFaultAndKeepsWhatWasTyped)
+{
+    Open("EmailRegisterView");
+    for (const auto& [texts, title] : {
+             std::pair<QStringList, QString>{{"", "x", "", ""}, "Onvolledige invoer"},
+             {{"ab", "x", "", ""}, "Gebruikersnaam te kort"},
+             {{QString(21, 'a'), "x", "", ""}, "Gebruikersnaam te lang"},
+             {{"abc", "a@", "", ""}, "E-mailadres ongeldig"},
+             {{"abc", "a@b", "12345", ""}, "Wachtwoord te kort"},
+             {{"abc", "a@b", "abcdef", "abcdeF"}, "Wachtwoorden ongelijk"},
+             {{"anna", "a@b", "abcdef", "abcdef"}, "Gebruikersnaam in gebruik"},
+         }) {
+        Submit("UsernameField", texts);
+        EXPECT_EQ(CloseAlert(), title);
+        EXPECT_EQ(app.Text("CenterPanel/UsernameField"), texts.first());
+    }
+    EXPECT_EQ(app.recording().requests.size(), 2);
+
+    const QQuickItem* password = app.Find("CenterPanel/PasswordField");
+    EXPECT_FALSE(app.Text("CenterPanel/PasswordField").contains('a'));
+    BackAndSettle();
+    EXPECT_EQ(TextOf(password), "");
+}
+
+TEST_F(Account, AProfileChangeKeepsThePlayerSignedIn)
+{
+    Open("ProfileView");
+    const QString firstToken = *user().token;
+    Submit("AgeField", {"1948", "", ""});
+    EXPECT_EQ(CloseAlert(), "Gegevens bijgewerkt");
+    EXPECT_EQ(user().token, firstToken);
+    Submit("AgeField", {"", "", ""});
+    EXPECT_EQ(CloseAlert(), "Onvolledige invoer");
+    Submit("UsernameField", {"Annie", "annie@example.org", "1949", "nieuwer", "nieuwer"});
+    EXPECT_EQ(CloseAlert(), "Gegevens bijgewerkt");
+    EXPECT_NE(user().token, firstToken);
+
+    app.Restart();
+    app.Settle();
+    Open("ProfileView");
+    EXPECT_EQ(app.Text("CenterPanel/UsernameField"), "Annie");
+    EXPECT_EQ(app.Text("CenterPanel/AgeField"), "1949");
+}
+
+TEST_F(Account, AMailedPasswordSignsIn)
+{
+    Open("EmailLoginView");
+    Submit("EmailField", {"Anna@example.org", "x"});
+    EXPECT_EQ(CloseAlert(), "Inloggen mislukt");
+    TapAndSettle("CenterPanel/ForgotPasswordButton");
+    Submit("EmailField", {"Anna@example.org"});
+    EXPECT_EQ(CloseAlert(), "Verstuurd");
+    Submit("EmailField", {"Anna@example.org", MailedPassword()});
+    EXPECT_EQ(app.viewName(), "MainMenuView");
+}
+
+TEST_F(Account, SpaceReplaysTheOptionalInfoScreenUnlessInputIsLocked)
+{
+    Open("OptionalInfoView");
+    app.Key(Qt::Key_Space);
+    EXPECT_FALSE(app.Shows("CenterPanel/HeaderText"));
+    app.Step(1);
+    app.Tap("CenterPanel/SkipButton");
+    app.Key(Qt::Key_Space);
+    app.Settle();
+    EXPECT_EQ(app.viewName(), "MainMenuView");
+}
+
+} // namespace
+
+} // namespace zintari

@@ -1,0 +1,110 @@
+#include "online/statistics/StatisticsManager.h"
+#include "gameflow/catalogue/GamesManager.h"
+#include "online/friends/FriendsManager.h"
+#include "support/OnlineTest.h"
+#include "support/ScriptedServerTest.h"
+
+#include <QSignalSpy>
+
+namespace zintari {
+
+namespace {
+
+QList<int> ValuesOf(const QList<Score>& scores)
+{
+    QList<int> values;
+    for (const Score& score : scores)
+        values.append(score.score);
+    return values;
+}
+
+class OnlineStatistics : public OnlineTest
+{
+protected:
+    void Submit(int score)
+    {
+        app.SelectGame(GameIDs::MEMORY);
+        statistics.SubmitScore(Gametype::MEMORY, score);
+        app.Step(0);
+    }
+
+    StatisticsManager& statistics = StatisticsManager::Instance();
+};
+
+TEST_F(OnlineStatistics, ScoresComeBackOldestFirstAndAreComparedWithFriends)
+{
+    Submit(30);
+    EXPECT_EQ(ValuesOf(statistics.recentScores()), QList({0, 30}));
+    Submit(10);
+    Submit(20);
+    EXPECT_EQ(ValuesOf(statistics.recentScores()), QList({30, 10, 20}));
+    EXPECT_EQ(statistics.prevHighscore(), 30);
+
+    Register("Bert");
+    Submit(5);
+    SignIn("Anna");
+    FriendsManager& friends = FriendsManager::Instance();
+    friends.FindFriendCandidate("ber");
+    app.Step(0);
+    ASSERT_EQ(friends.friendCandidates().size(), 1);
+    friends.setComparisonFriend(friends.friendCandidates().first());
+    friends.AddFriend(*friends.comparisonFriend());
+    app.Step(0);
+    statistics.GetFriendStatisticsComparison();
+    statistics.GetGameStatistics(Gametype::MEMORY);
+    app.Step(0);
+    EXPECT_EQ(statistics.highscoresFriend()[Gametype::MEMORY].score, 5);
+    EXPECT_EQ(statistics.friendsPercentage(), 100);
+
+    friends.RemoveFriend(*friends.comparisonFriend());
+    app.Step(0);
+    statistics.GetGameStatistics(Gametype::MEMORY);
+    app.Step(0);
+    EXPECT_EQ(statistics.friendsPercentage(), -1);
+}
+
+TEST_F(OnlineStatistics, TheDailyTestAdvancesOnRepliesAndEndsWithItsTotal)
+{
+    GamesManager& games = GamesManager::Instance();
+    games.PrepareDailyTest();
+    games.setInDailyTest(true);
+    games.setDailyTestProgress(3);
+    const QSignalSpy submitted(&statistics, &StatisticsManager::OnScoreSubmitted);
+
+    server.Kill();
+    Submit(1);
+    EXPECT_EQ(games.dailyTestProgress(), 3);
+    server.Restart();
+    Submit(40000);
+    Submit(2);
+    EXPECT_EQ(submitted.size(), 2);
+    EXPECT_EQ(ValuesOf(statistics.dailyTestRecentScores()), QList({0, 40002}));
+    EXPECT_TRUE(games.dailyTestDifficultyIncreased());
+    EXPECT_EQ(statistics.completedGamesAmount(), 3);
+}
+
+using ScriptedStatistics = ScriptedServerTest;
+
+TEST_F(ScriptedStatistics, OddRepliesAreReadSoundly)
+{
+    StatisticsManager& statistics = StatisticsManager::Instance();
+    // One tie in eight is 12.5 %; the entry without a user does not count.
+    Answer(R"({"success":true,"highscore":5,"recentScores":null,"friendScores":[)" +
+           QByteArray(R"({"user":{},"score":{"score":6}},)").repeated(7) +
+           R"({"score":{"score":1}},{"user":{},"score":{"score":5}}]})");
+    statistics.GetGameStatistics(Gametype::TILE);
+    app.Step(0);
+    EXPECT_EQ(statistics.friendsPercentage(), 12);
+    EXPECT_EQ(statistics.agePercentage(), -1);
+    EXPECT_EQ(ValuesOf(statistics.recentScores()), QList({0, 0}));
+
+    Answer(
+        R"({"success":true,"myScores":[{"gametype":9,"score":1},{"gametype":9,"score":8},{"gametype":9,"score":3}]})");
+    statistics.GetFriendStatisticsComparison();
+    app.Step(0);
+    EXPECT_EQ(statistics.highscoresPlayer()[Gametype::TILE].score, 8);
+}
+
+} // namespace
+
+} // namespace zintari

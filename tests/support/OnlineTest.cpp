@@ -1,0 +1,29 @@
+#include "support/OnlineTest.h"
+
+#include "online/account/UserManager.h"
+
+namespace zintari {
+
+OnlineTest::OnlineTest(const QStringList& serverArguments) : server(serverArguments)
+{
+    app.UseServer(server.url());
+    UserManager::Instance().setAcceptedPrivacyPolicy(true);
+    Register("Anna");
+}
+
+User OnlineTest::Register(const QString& name)
+{
+    UserManager::Instance().Register(
+        {.username = name, .email = name + "@example.org", .password = PASSWORD});
+    StepUntilView("OptionalInfoView");
+    Open("MainMenuView");
+    return UserManager::Instance().currentUser().value();
+}
+
+void OnlineTest::SignIn(const QString& name)
+{
+    UserManager::Instance().Login({.email = name + "@example.org", .password = PASSWORD}, false);
+    app.Settle();
+}
+
+} // namespace zintari

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "online/wire/Records.h"
+#include "support/AppTest.h"
+#include "support/harness/ServerProcess.h"
+
+namespace zintari {
+
+/// A test that starts on the main menu, signed in as Anna against the real server.
+class OnlineTest : public AppTest
+{
+protected:
+    static constexpr const char* PASSWORD = "geheim123";
+
+    explicit OnlineTest(const QStringList& serverArguments = {});
+
+    /// Makes the account `<name>@example.org` and goes to the main menu as that player.
+    User Register(const QString& name);
+    /// Goes to the main menu as a player who was registered before.
+    void SignIn(const QString& name);
+
+    ServerProcess server;
+};
+
+} // namespace zintari
