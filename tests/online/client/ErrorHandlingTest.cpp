@@ -17,7 +17,7 @@ protected:
     QString ScreenAfterAlert()
     {
         EXPECT_EQ(app.popupName(), "AlertPopup");
-        BackAndSettle();
+        TapAndSettle("ButtonsPanel/CloseButton");
         return app.viewName();
     }
 
