@@ -15,6 +15,9 @@
 #include "gameflow/catalogue/InitGameCategoriesCommand.h"
 #include "gameflow/instructions/GameInstructionsManager.h"
 #include "gameflow/play/GameView.h"
+#include "games/math/correction/CorrectionManager.h"
+#include "games/math/mathtiles/MathTilesManager.h"
+#include "games/math/tilesum/TileSumManager.h"
 #include "games/memory/memory/MemoryManager.h"
 #include "online/account/UserManager.h"
 #include "online/client/ErrorManager.h"
@@ -55,6 +58,9 @@ void GeneralManager::Init()
     SignInWithAppleManager::Instance().Init();
 
     MemoryManager::Instance().Init();
+    CorrectionManager::Instance().Init();
+    MathTilesManager::Instance().Init();
+    TileSumManager::Instance().Init();
 
     InitResourcePoolsCommand::Execute();
     InitLanguagesCommand::Execute();

@@ -36,6 +36,9 @@ constexpr const char* SCREENS[] = {
     "MemoryView",
 
     // Math games
+    "CorrectionView",
+    "MathTilesView",
+    "TileSumView",
 
     // Attention games
 
