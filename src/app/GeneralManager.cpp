@@ -15,7 +15,10 @@
 #include "gameflow/catalogue/InitGameCategoriesCommand.h"
 #include "gameflow/instructions/GameInstructionsManager.h"
 #include "gameflow/play/GameView.h"
+#include "games/memory/groceries/GroceriesManager.h"
+#include "games/memory/groceries/GroceriesTimer.h"
 #include "games/memory/memory/MemoryManager.h"
+#include "games/memory/pathfinder/PathFinderManager.h"
 #include "online/account/UserManager.h"
 #include "online/statistics/StatisticsManager.h"
 
@@ -42,12 +45,15 @@ void GeneralManager::Init()
     StatisticsManager::Instance().Init();
     GameInstructionsManager::Instance().Init();
     Timer::Instance().Init();
+    GroceriesTimer::Instance().Init();
     AudioManager::Instance().Init();
     AnalyticsManager::Instance().Init();
     AtTrackerManager::Instance().Init();
     ShareManager::Instance().Init();
 
+    GroceriesManager::Instance().Init();
     MemoryManager::Instance().Init();
+    PathFinderManager::Instance().Init();
 
     InitResourcePoolsCommand::Execute();
     InitLanguagesCommand::Execute();

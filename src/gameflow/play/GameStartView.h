@@ -19,6 +19,8 @@ protected:
     void Init() override;
 
 private:
+    void ShowLevelAndExplanation();
+
     QQuickItem* _content = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "device/analytics/AnalyticsManager.h"
 #include "engine/Engine.h"
 #include "gameflow/catalogue/GamesManager.h"
+#include "games/memory/groceries/GroceriesManager.h"
 
 namespace zintari {
 
@@ -20,6 +21,8 @@ void StatisticsManager::SubmitScore(Gametype gametype, int score)
     _recentScores = {Score{0, gametype}, Score{score, gametype, Now()}};
     _highscore = 0;
     _prevHighscore = 0;
+    if (gametype == Gametype::GROCERIES)
+        GroceriesManager::Instance().ClearScheduledGame();
     emit OnScoreSubmitted();
 }
 
