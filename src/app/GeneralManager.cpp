@@ -15,6 +15,9 @@
 #include "gameflow/catalogue/InitGameCategoriesCommand.h"
 #include "gameflow/instructions/GameInstructionsManager.h"
 #include "gameflow/play/GameView.h"
+#include "games/math/correction/CorrectionManager.h"
+#include "games/math/mathtiles/MathTilesManager.h"
+#include "games/math/tilesum/TileSumManager.h"
 #include "games/memory/groceries/GroceriesManager.h"
 #include "games/memory/groceries/GroceriesTimer.h"
 #include "games/memory/memory/MemoryManager.h"
@@ -53,6 +56,9 @@ void GeneralManager::Init()
 
     GroceriesManager::Instance().Init();
     MemoryManager::Instance().Init();
+    CorrectionManager::Instance().Init();
+    MathTilesManager::Instance().Init();
+    TileSumManager::Instance().Init();
     PathFinderManager::Instance().Init();
 
     InitResourcePoolsCommand::Execute();

@@ -34,6 +34,9 @@ constexpr const char* SCREENS[] = {
     "PathFinderView",
 
     // Math games
+    "CorrectionView",
+    "MathTilesView",
+    "TileSumView",
 
     // Attention games
 

@@ -29,6 +29,18 @@ T* FindChild(const QQuickItem* root, const QString& path)
 
 ItemList FindChildren(const QQuickItem* root, const QStringList& paths);
 
+/// Those of the `NamedChildren` that are a `T`.
+template <class T>
+QList<T*> ChildrenOfType(const QQuickItem* parent)
+{
+    QList<T*> children;
+    for (QQuickItem* item : NamedChildren(parent)) {
+        if (T* child = qobject_cast<T*>(item))
+            children.append(child);
+    }
+    return children;
+}
+
 /// Positioners place their children only before the next drawing; this does it now.
 void EnsureLaidOut(QQuickItem* root);
 /// Hides the item and takes it out of every path; it is deleted at the end of the frame.

@@ -18,6 +18,9 @@ void PlayTile(Harness& app, Answers answers);
 void PlayPathFinder(Harness& app, Answers answers);
 
 // Math games
+void PlayCorrection(Harness& app, Answers answers);
+void PlayMathTiles(Harness& app, Answers answers);
+void PlayTileSum(Harness& app, Answers answers);
 
 // Attention games
 

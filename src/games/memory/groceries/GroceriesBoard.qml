@@ -8,8 +8,9 @@ Item {
     // What is put in lies over the pictures.
     default property alias content: pictures.data
     readonly property real lineHeight: height > 1200 ? 108 : 84
+    readonly property real lineGap: 16
     // The names stand in one column, like a shopping list, where that leaves the pictures their room.
-    readonly property int nameColumns: height - names.count * (lineHeight + names.spacing) > 540 ? 1 : 2
+    readonly property int nameColumns: height - names.count * (lineHeight + lineGap) > 540 ? 1 : 2
 
     objectName: "CenterPanel"
 
@@ -28,10 +29,10 @@ Item {
             id: names
             objectName: "NamesPanel"
             width: board.width
-            height: count / columns * (board.lineHeight + spacing)
+            height: count / board.nameColumns * (board.lineHeight + board.lineGap)
             columns: board.nameColumns
-            spacing: 16
-            cellAspect: ((width + spacing) / columns - spacing) / board.lineHeight
+            spacing: board.lineGap
+            cellAspect: ((width + board.lineGap) / board.nameColumns - board.lineGap) / board.lineHeight
         }
     }
 }

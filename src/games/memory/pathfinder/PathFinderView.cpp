@@ -33,10 +33,7 @@ void PathFinderView::Init()
     _directionsItem = Find<DirectionsItem>("CenterPanel/DirectionsItem");
     _fieldPanel = Find("CenterPanel/FieldPanel");
     _answerPanel = Find("CenterPanel/AnswerPanel");
-    for (QQuickItem* child : NamedChildren(FindChild(_fieldPanel, "Roadgrid"))) {
-        if (auto* crossRoad = qobject_cast<CrossRoadItem*>(child))
-            _crossRoadItems.append(crossRoad);
-    }
+    _crossRoadItems = ChildrenOfType<CrossRoadItem>(FindChild(_fieldPanel, "Roadgrid"));
     for (const QQuickItem* button : NamedChildren(_answerPanel))
         _feedback.emplace_back(button);
 
@@ -135,11 +132,8 @@ void PathFinderView::ContinueOrEndGame()
         icons.Hide();
     for (QQuickItem* element : {_instructionsText, _fieldPanel, _answerPanel})
         HideElement(element);
-    if (Rules().isCompleted()) {
-        FinishGame(Rules());
+    if (!AdvanceOrFinishGame(Rules()))
         return;
-    }
-    Rules().AdvanceToNextQuestion();
     ShowProgress(Rules());
     After(Settings::elementsAnimationDuration(), &PathFinderView::StartQuestion);
 }

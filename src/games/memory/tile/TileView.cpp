@@ -119,12 +119,8 @@ void TileView::ContinueOrEndGame()
 {
     Light({});
     _feedback.Hide();
-    if (Rules().isCompleted()) {
-        FinishGame(Rules());
-        return;
-    }
-    Rules().AdvanceToNextQuestion();
-    After(NEXTQUESTION_DELAY, &TileView::SetupNextQuestion);
+    if (AdvanceOrFinishGame(Rules()))
+        After(NEXTQUESTION_DELAY, &TileView::SetupNextQuestion);
 }
 
 void TileView::Light(const QList<int>& ids)
