@@ -187,6 +187,19 @@ TEST_F(GroceriesTest, ANameInTheLastMomentKeepsItsTickAndTheQuestionCloses)
     EXPECT_FALSE(rules().HasScheduledGame());
 }
 
+TEST_F(GroceriesTest, AQuestionAskedDuringTheLastFeedbackDoesNotReachTheEndScreen)
+{
+    StartRecall();
+    for (const char* name : {"melk", "kaas", "druiven", "pruimen"}) {
+        WaitForField(app);
+        Answer(app, name);
+    }
+    app.Tap("SkipButton");
+    ASSERT_EQ(app.popupName(), "ConfirmPopup");
+    StepUntilView("GameEndView");
+    EXPECT_EQ(app.popupName(), "");
+}
+
 } // namespace
 
 void PlayGroceries(Harness& app, Answers answers)
