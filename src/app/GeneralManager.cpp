@@ -18,7 +18,10 @@
 #include "games/math/correction/CorrectionManager.h"
 #include "games/math/mathtiles/MathTilesManager.h"
 #include "games/math/tilesum/TileSumManager.h"
+#include "games/memory/groceries/GroceriesManager.h"
+#include "games/memory/groceries/GroceriesTimer.h"
 #include "games/memory/memory/MemoryManager.h"
+#include "games/memory/pathfinder/PathFinderManager.h"
 #include "online/account/UserManager.h"
 #include "online/client/ErrorManager.h"
 #include "online/friends/FriendsManager.h"
@@ -50,6 +53,7 @@ void GeneralManager::Init()
     StatisticsManager::Instance().Init();
     GameInstructionsManager::Instance().Init();
     Timer::Instance().Init();
+    GroceriesTimer::Instance().Init();
     AudioManager::Instance().Init();
     FacebookManager::Instance().Init();
     AnalyticsManager::Instance().Init();
@@ -57,10 +61,12 @@ void GeneralManager::Init()
     ShareManager::Instance().Init();
     SignInWithAppleManager::Instance().Init();
 
+    GroceriesManager::Instance().Init();
     MemoryManager::Instance().Init();
     CorrectionManager::Instance().Init();
     MathTilesManager::Instance().Init();
     TileSumManager::Instance().Init();
+    PathFinderManager::Instance().Init();
 
     InitResourcePoolsCommand::Execute();
     InitLanguagesCommand::Execute();

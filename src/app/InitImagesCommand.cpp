@@ -1,5 +1,6 @@
 #include "app/InitImagesCommand.h"
 
+#include "games/memory/groceries/GroceriesManager.h"
 #include "games/memory/memory/MemoryManager.h"
 
 namespace zintari {
@@ -17,6 +18,7 @@ void RegisterImages(const QString& prefix)
 
 void InitImagesCommand::Execute()
 {
+    RegisterImages<GroceriesManager>(ImageIDs::GROCERY_PREFIX);
     RegisterImages<MemoryManager>(ImageIDs::MISC_PREFIX);
 }
 

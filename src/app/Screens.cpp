@@ -33,7 +33,12 @@ constexpr const char* SCREENS[] = {
     "PrivacyPolicyView",
 
     // Memory games
+    "Groceries1View",
+    "Groceries1EndView",
+    "Groceries2View",
     "MemoryView",
+    "TileView",
+    "PathFinderView",
 
     // Math games
     "CorrectionView",

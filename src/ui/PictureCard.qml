@@ -7,8 +7,10 @@ Card {
 
     property string imageId
     property string panelName: "ImagePanel"
+    readonly property alias showsPicture: panel.visible
 
     Item {
+        id: panel
         objectName: card.panelName
         anchors { fill: parent; margins: Math.min(card.width, card.height) * 0.06 }
 

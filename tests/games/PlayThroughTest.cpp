@@ -33,6 +33,27 @@ const PlayThrough PLAY_THROUGHS[] = {
     {"Memory", PlayMemory, 1, AllWrong, "0/6", 0, 0},
     {"Memory", PlayMemory, 2, AllWrong, "0/9", 0, 0},
     {"Memory", PlayMemory, 3, AllWrong, "0/12", 0, 0},
+    // A name and its feedback take 2 s, which leaves 52, 78 and 104 s at 10, 5 and 4 points a second.
+    {"Groceries", PlayGroceries, 1, AllRight, "4/4", 800, 520},
+    {"Groceries", PlayGroceries, 2, AllRight, "6/6", 1197, 585},
+    {"Groceries", PlayGroceries, 3, AllRight, "8/8", 1600, 832},
+    {"Groceries", PlayGroceries, 1, AllWrong, "0/4", 0, 0},
+    {"Groceries", PlayGroceries, 2, AllWrong, "0/6", 0, 0},
+    {"Groceries", PlayGroceries, 3, AllWrong, "0/8", 0, 0},
+    // 2.2, 3.5 and 5.1 s of the window left, at 20 points a second.
+    {"Tile", PlayTile, 1, AllRight, "8/8", 800, 352},
+    {"Tile", PlayTile, 2, AllRight, "8/8", 1200, 840},
+    {"Tile", PlayTile, 3, AllRight, "8/8", 1600, 1632},
+    {"Tile", PlayTile, 1, AllWrong, "0/8", 0, 0},
+    {"Tile", PlayTile, 2, AllWrong, "0/8", 0, 0},
+    {"Tile", PlayTile, 3, AllWrong, "0/8", 0, 0},
+    // 8.5 s at 4.6, 12 s at 3.9 and 15.5 s at 3.2 give 39, 47 and 50 per answer, which are not scaled.
+    {"PathFinder", PlayPathFinder, 1, AllRight, "8/8", 800, 312},
+    {"PathFinder", PlayPathFinder, 2, AllRight, "8/8", 1200, 376},
+    {"PathFinder", PlayPathFinder, 3, AllRight, "8/8", 1600, 400},
+    {"PathFinder", PlayPathFinder, 1, AllWrong, "0/8", 0, 0},
+    {"PathFinder", PlayPathFinder, 2, AllWrong, "0/8", 0, 0},
+    {"PathFinder", PlayPathFinder, 3, AllWrong, "0/8", 0, 0},
 
     // Math games
     // 8, 9.25 and 10.5 s of the window left, at 6 points a second: 48, 56 and 63 per answer.

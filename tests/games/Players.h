@@ -12,7 +12,10 @@ using Player = void (*)(Harness& app, Answers answers);
 inline constexpr double THINKING_TIME = 1;
 
 // Memory games
+void PlayGroceries(Harness& app, Answers answers);
 void PlayMemory(Harness& app, Answers answers);
+void PlayTile(Harness& app, Answers answers);
+void PlayPathFinder(Harness& app, Answers answers);
 
 // Math games
 void PlayCorrection(Harness& app, Answers answers);

@@ -26,7 +26,7 @@ void AppTest::StartGame(const QString& gameId, int level)
 {
     app.SelectGame(gameId);
     GamesManager::Instance().selectedGame()->setDifficulty(level);
-    app.Show(gameId + "View");
+    app.Show(GamesManager::Instance().SelectedPhaseId() + "View");
 }
 
 void AppTest::StepUntilView(const QString& viewName)

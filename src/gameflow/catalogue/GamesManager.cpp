@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Random.h"
+#include "games/memory/groceries/GroceriesManager.h"
 
 #include <array>
 
@@ -55,6 +56,12 @@ QString GamesManager::CategoryIdOf(const Game& game) const
     return {};
 }
 
+QString GamesManager::SelectedPhaseId() const
+{
+    const QString& id = _selectedGame->id();
+    return id == GameIDs::GROCERIES ? id + GroceriesManager::Instance().DuePhase() : id;
+}
+
 int GamesManager::GetSelectedGameDifficulty() const
 {
     return _inDailyTest ? _dailyTestAsGame.difficulty() : _selectedGame->difficulty();
@@ -93,6 +100,8 @@ void GamesManager::LoadSavedDailyTestData()
     // A damaged test is dropped with its date, so that it does not lock the player out for the day.
     if (_savedDailyTestDate == Now().date() && !RestoreDailyTest())
         _savedDailyTestDate = {};
+    if (_dailyTestGames.isEmpty())
+        GroceriesManager::Instance().ClearScheduledDailyTestGame();
 }
 
 bool GamesManager::RestoreDailyTest()
@@ -125,6 +134,7 @@ void GamesManager::PrepareDailyTest()
 void GamesManager::ComposeNewDailyTest()
 {
     const Preferences::Batch batch(Prefs());
+    GroceriesManager::Instance().ClearScheduledDailyTestGame();
     const QStringList ids{GameIDs::GROCERIES, RandomElement(SECOND_STEP_POOL), GameIDs::MEMORY,
                           RandomElement(FOURTH_STEP_POOL), GameIDs::GROCERIES};
     _dailyTestGames.clear();

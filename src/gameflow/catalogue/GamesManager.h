@@ -28,6 +28,8 @@ public:
     void setSelectedGame(const Game* game) { _selectedGame = _selectedStatisticsGame = game; }
     const Game* selectedStatisticsGame() const { return _selectedStatisticsGame; }
     void setSelectedStatisticsGame(const Game* game) { _selectedStatisticsGame = game; }
+    /// The id that names the selected game's screen and instructions: for Groceries, with the due phase.
+    QString SelectedPhaseId() const;
     /// The daily-test level inside the test, else the game's own.
     int GetSelectedGameDifficulty() const;
     /// Whether the selected game's instructions were ever followed to its start.

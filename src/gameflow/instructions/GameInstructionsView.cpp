@@ -6,6 +6,7 @@
 #include "framework/views/ViewsManager.h"
 #include "gameflow/catalogue/GamesManager.h"
 #include "gameflow/instructions/GameInstructionsManager.h"
+#include "games/memory/groceries/GroceriesTimer.h"
 
 namespace zintari {
 
@@ -35,11 +36,13 @@ void GameInstructionsView::Init()
 void GameInstructionsView::Show()
 {
     View::Show();
-    _currentGameId = GamesManager::Instance().selectedGame()->id();
+    _currentGameId = GamesManager::Instance().SelectedPhaseId();
     _screenShotsAmountForGame =
         GameInstructionsManager::Instance().GetScreenShotsAmountForGame(_currentGameId);
     _screenShotIndex = 1;
     UpdateButtons();
+    Subscribe(&GroceriesTimer::Instance(), &GroceriesTimer::OnTimerTimedOut,
+              &GameInstructionsView::UpdateButtons);
     ShowElements();
     ShowCurrentInstructions();
 }
@@ -127,6 +130,8 @@ void GameInstructionsView::ShowCurrentInstructions()
 bool GameInstructionsView::MayStart()
 {
     const GamesManager& games = GamesManager::Instance();
+    if (games.selectedGame()->id() == GameIDs::GROCERIES && GroceriesTimer::Instance().isRunning())
+        return false;
     return !games.inDailyTest() || games.dueDailyTestGame() == games.selectedGame();
 }
 

@@ -1,7 +1,7 @@
 import QtQuick
 import Zintari
 
-GameButton {
+SelectGameItem {
     id: item
     width: Theme.contentWidth
     height: 156

@@ -42,7 +42,7 @@ void CountDownView::AnimateNextNumber(int count)
 
 void CountDownView::HandleOnEndOfCountDown()
 {
-    ViewsManager::Instance().ShowView(GamesManager::Instance().selectedGame()->id() + GAME_VIEW_SUFFIX);
+    ViewsManager::Instance().ShowView(GamesManager::Instance().SelectedPhaseId() + GAME_VIEW_SUFFIX);
 }
 
 } // namespace zintari

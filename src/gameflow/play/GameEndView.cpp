@@ -1,6 +1,5 @@
 #include "gameflow/play/GameEndView.h"
 
-#include "device/analytics/AnalyticsManager.h"
 #include "framework/language/LanguageManager.h"
 #include "framework/views/ViewsManager.h"
 #include "gameflow/catalogue/GamesManager.h"
@@ -51,7 +50,7 @@ void GameEndView::Init()
 void GameEndView::Show()
 {
     View::Show();
-    if (!cameFrom(GAME_STATISTICS_VIEW) && !cameFrom(GAME_INSTRUCTIONS_VIEW))
+    if (!returnedFromTopBarVisit())
         TakeOverFinishedGame();
     ShowResults();
 
@@ -77,12 +76,7 @@ void GameEndView::Hide()
 
 void GameEndView::GoBack()
 {
-    ReportClick("BackButton");
-    const GamesManager& games = GamesManager::Instance();
-    if (games.inDailyTest())
-        LeaveTo(games.dailyTestStepsDone() ? MAIN_MENU_VIEW : DAILY_TEST_VIEW);
-    else
-        LeaveTo(SELECT_GAME_VIEW);
+    LeaveFinishedGame();
 }
 
 void GameEndView::HandleRestartButtonClicked()
@@ -131,10 +125,7 @@ void GameEndView::TakeOverFinishedGame()
 {
     _recentScores = StatisticsManager::Instance().recentScores();
     _prevHighscore = StatisticsManager::Instance().prevHighscore();
-
-    const QString title = GamesManager::Instance().selectedGame()->title();
-    AnalyticsManager::Instance().LogEvent("GameProgression", "GameCompleted", title, 1);
-    AnalyticsManager::Instance().TrackView(title, "einde", "", title, "[index]");
+    ReportGameCompleted();
 }
 
 void GameEndView::ShowResults()

@@ -3,6 +3,7 @@
 #include "framework/language/LanguageManager.h"
 #include "framework/views/ViewsManager.h"
 #include "gameflow/catalogue/GameBadge.h"
+#include "games/memory/groceries/GroceriesManager.h"
 #include "online/account/UserManager.h"
 #include "online/statistics/StatisticsManager.h"
 
@@ -40,10 +41,7 @@ void GameStartView::Show()
     SetText(FindChild(_content, "StartButton/Text"),
             LanguageText(games.hasPlayedCurrentGame() ? LanguageTextIDs::START
                                                       : LanguageTextIDs::START_INSTRUCTIONS));
-    ShowLevel(FindChild(_content, "GameStartItem_Level"), games.GetSelectedGameDifficulty(),
-              !games.inDailyTest());
-    SetText(FindChild(_content, "ExplanationText"),
-            LanguageText(LanguageTextIDs::GAME_START_PREFIX + game.id()));
+    ShowLevelAndExplanation();
 
     if (!UserManager::Instance().currentUser()) {
         ShowWithHighscore(0);
@@ -63,6 +61,26 @@ void GameStartView::ShowWithHighscore(int highscore)
     // Takes the loading overlay away, and keeps the lock.
     ViewsManager::Instance().DisableInteraction();
     ShowElements();
+}
+
+void GameStartView::ShowLevelAndExplanation()
+{
+    const GamesManager& games = GamesManager::Instance();
+    QString explanationId = LanguageTextIDs::GAME_START_PREFIX + games.selectedGame()->id();
+    int level = games.GetSelectedGameDifficulty();
+    bool adjustable = !games.inDailyTest();
+
+    if (games.selectedGame()->id() == GameIDs::GROCERIES) {
+        GroceriesManager& groceries = GroceriesManager::Instance();
+        groceries.ClearExpiredScheduledPracticeGame();
+        explanationId += '_' + groceries.DuePhase();
+        if (groceries.HasScheduledGame()) {
+            level = groceries.ScheduledDifficulty();
+            adjustable = false;
+        }
+    }
+    ShowLevel(FindChild(_content, "GameStartItem_Level"), level, adjustable);
+    SetText(FindChild(_content, "ExplanationText"), LanguageText(explanationId));
 }
 
 void GameStartView::GoBack()

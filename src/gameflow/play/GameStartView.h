@@ -20,6 +20,7 @@ protected:
 
 private:
     void ShowWithHighscore(int highscore);
+    void ShowLevelAndExplanation();
 
     QQuickItem* _content = nullptr;
 };

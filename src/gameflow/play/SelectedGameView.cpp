@@ -52,6 +52,28 @@ void SelectedGameView::ShowLevel(QQuickItem* levelRow, int level, bool adjustabl
     SetProperty(levelRow, "adjustable", adjustable);
 }
 
+bool SelectedGameView::returnedFromTopBarVisit() const
+{
+    return cameFrom(GAME_STATISTICS_VIEW) || cameFrom(GAME_INSTRUCTIONS_VIEW);
+}
+
+void SelectedGameView::ReportGameCompleted()
+{
+    const QString title = GamesManager::Instance().selectedGame()->title();
+    AnalyticsManager::Instance().LogEvent("GameProgression", "GameCompleted", title, 1);
+    AnalyticsManager::Instance().TrackView(title, "einde", "", title, "[index]");
+}
+
+void SelectedGameView::LeaveFinishedGame()
+{
+    ReportClick("BackButton");
+    const GamesManager& games = GamesManager::Instance();
+    if (games.inDailyTest())
+        LeaveTo(games.dailyTestStepsDone() ? MAIN_MENU_VIEW : DAILY_TEST_VIEW);
+    else
+        LeaveTo(SELECT_GAME_VIEW);
+}
+
 void SelectedGameView::ChangeLevel(int step)
 {
     const Game& game = *GamesManager::Instance().selectedGame();

@@ -13,7 +13,7 @@ class SelectedGameView : public View
     QML_UNCREATABLE("Only a base class")
 
 public:
-    Q_INVOKABLE void HandleInstructionsButtonClicked();
+    Q_INVOKABLE virtual void HandleInstructionsButtonClicked();
     Q_INVOKABLE void HandleStatisticsButtonClicked();
     Q_INVOKABLE virtual void HandleDifficultyUpButtonClicked();
     Q_INVOKABLE void HandleDifficultyDownButtonClicked();
@@ -21,6 +21,12 @@ public:
 protected:
     ItemList topBarButtons() const;
     void ShowLevel(QQuickItem* levelRow, int level, bool adjustable);
+
+    // For the screens that follow a game.
+    bool returnedFromTopBarVisit() const;
+    static void ReportGameCompleted();
+    /// Their back action.
+    void LeaveFinishedGame();
 
 private:
     void ChangeLevel(int step);

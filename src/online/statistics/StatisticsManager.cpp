@@ -5,6 +5,7 @@
 #include "engine/Rounding.h"
 #include "framework/views/ViewsManager.h"
 #include "gameflow/catalogue/GamesManager.h"
+#include "games/memory/groceries/GroceriesManager.h"
 #include "online/account/UserManager.h"
 #include "online/client/ServerClient.h"
 #include "online/friends/FriendsManager.h"
@@ -56,6 +57,12 @@ StatisticsManager::Highscores HighestPerGametype(const QList<Score>& scores)
     return highest;
 }
 
+void ForgetRecalledGroceries(Gametype played)
+{
+    if (played == Gametype::GROCERIES)
+        GroceriesManager::Instance().ClearScheduledGame();
+}
+
 } // namespace
 
 void StatisticsManager::SubmitScore(Gametype gametype, int score)
@@ -73,6 +80,7 @@ void StatisticsManager::SubmitScore(Gametype gametype, int score)
     _recentScores = EndingWith(played, {});
     _highscore = 0;
     _prevHighscore = 0;
+    ForgetRecalledGroceries(gametype);
     emit OnScoreSubmitted();
 }
 
@@ -81,9 +89,11 @@ void StatisticsManager::HandleScoreAccepted(const Score& played, const SubmitSco
     _recentScores = EndingWith(played, result.scores);
     _prevHighscore = result.highscore;
 
+    // In one save: a daily test whose list is gone while its last step is still due could not be finished.
+    const Preferences::Batch batch(Prefs());
+    ForgetRecalledGroceries(played.gametype);
     GamesManager& games = GamesManager::Instance();
     if (games.inDailyTest()) {
-        const Preferences::Batch batch(Prefs());
         games.setDailyTestProgress(games.dailyTestProgress() + 1);
         games.setTotalDailyTestScore(games.totalDailyTestScore() + played.score);
         if (games.dailyTestProgress() == games.dailyTestGames().size()) {

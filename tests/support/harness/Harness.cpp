@@ -3,6 +3,7 @@
 #include "framework/popups/PopupsManager.h"
 #include "framework/views/ViewsManager.h"
 #include "gameflow/catalogue/GamesManager.h"
+#include "games/memory/groceries/GroceriesManager.h"
 #include "support/harness/WatchedWebClient.h"
 
 #include <QQuickWindow>
@@ -206,8 +207,16 @@ void Harness::Show(const QString& viewName)
     if (views.GetViewByName(viewName)->inherits("zintari::GameView"))
         SelectGame(viewName.startsWith(GameIDs::GROCERIES) ? GameIDs::GROCERIES
                                                            : viewName.chopped(View::GAME_VIEW_SUFFIX.size()));
+    else if (viewName == View::GROCERIES_1_END_VIEW)
+        SelectGame(GameIDs::GROCERIES);
     else if (!games.selectedGame())
         SelectGame(GameIDs::MEMORY);
+
+    GroceriesManager& groceries = GroceriesManager::Instance();
+    if (viewName == "Groceries2View" && !groceries.HasScheduledGame()) {
+        groceries.PrepareNewGame();
+        groceries.ScheduleGame();
+    }
 
     while (Popup* popup = PopupsManager::Instance().topmostPopup())
         popup->Close();

@@ -75,7 +75,7 @@ public:
     void Key(Qt::Key key);
     void Back() { Key(Qt::Key_Escape); }
 
-    /// Shows a screen without walking to it, after selecting a game where the screen needs one.
+    /// Shows a screen without walking to it, after selecting a game or storing a list where it needs one.
     void Show(const QString& viewName);
     /// Also takes the id of a game that is in no menu.
     void SelectGame(const QString& gameId);

@@ -1,0 +1,10 @@
+import QtQuick
+import Zintari
+
+ScreenShotItem {
+    anchors.fill: parent
+
+    ScreenShotFrame {
+        GroceriesRecallStill { known: 0 }
+    }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Zintari
+
+GroceriesNameItem {
+    GroceriesNameSlot { anchors.fill: parent }
+}

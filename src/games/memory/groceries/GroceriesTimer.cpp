@@ -1,0 +1,95 @@
+#include "games/memory/groceries/GroceriesTimer.h"
+
+#include "engine/Engine.h"
+#include "framework/timer/Timer.h"
+
+namespace zintari {
+
+namespace {
+
+constexpr QLatin1String MAX_DURATION_SAVE_ID{"MaxDuration"};
+constexpr QLatin1String START_DATE_TIME_SAVE_ID{"LastUpdateDateTime"};
+
+} // namespace
+
+void GroceriesTimer::Init()
+{
+    Engine::Current().scheduler().EachFrame(this, [this] { Update(); });
+}
+
+void GroceriesTimer::SetTimerProperties(float maxDuration, bool runInBackground)
+{
+    _maxTimerDuration = maxDuration;
+    _runInBackground = runInBackground;
+    ClearSavedTimerData();
+}
+
+void GroceriesTimer::StartTimer(bool reset)
+{
+    _isRunning = true;
+    _lastUpdateTime = Engine::Current().realTime();
+    if (!reset)
+        return;
+
+    _elapsedTime = 0;
+    const Preferences::Batch batch(Prefs());
+    ClearSavedTimerData();
+    if (_runInBackground) {
+        Prefs().SetFloat(MAX_DURATION_SAVE_ID, _maxTimerDuration);
+        Prefs().SetString(START_DATE_TIME_SAVE_ID, Now().toString(DATE_TIME_FORMAT));
+    }
+}
+
+void GroceriesTimer::AttemptRestartTimerFromSave()
+{
+    if (_isRunning || !Prefs().HasKey(START_DATE_TIME_SAVE_ID))
+        return;
+    const QDateTime start =
+        QDateTime::fromString(Prefs().GetString(START_DATE_TIME_SAVE_ID), DATE_TIME_FORMAT);
+    if (!start.isValid()) {
+        ClearSavedTimerData();
+        return;
+    }
+
+    _maxTimerDuration = Prefs().GetFloat(MAX_DURATION_SAVE_ID, 1);
+    _runInBackground = true;
+    StartTimer(false);
+    SetElapsedTime(std::chrono::duration<double>(Now() - start).count());
+}
+
+void GroceriesTimer::ClearSavedTimerData()
+{
+    const Preferences::Batch batch(Prefs());
+    Prefs().DeleteKey(MAX_DURATION_SAVE_ID);
+    Prefs().DeleteKey(START_DATE_TIME_SAVE_ID);
+}
+
+QString GroceriesTimer::remainingTimeText() const
+{
+    return FormatMinutesAndSeconds(remainingTime());
+}
+
+void GroceriesTimer::Update()
+{
+    if (!_isRunning)
+        return;
+
+    const double now = Engine::Current().realTime();
+    const double realDelta = now - std::exchange(_lastUpdateTime, now);
+    SetElapsedTime(_elapsedTime + (_runInBackground ? realDelta : DeltaTime()));
+
+    const bool timedOut = !_isRunning;
+    if (timedOut)
+        ClearSavedTimerData();
+    emit OnTimerTimeChanged();
+    if (timedOut)
+        emit OnTimerTimedOut();
+}
+
+void GroceriesTimer::SetElapsedTime(double seconds)
+{
+    _isRunning = _maxTimerDuration <= 0 || seconds <= _maxTimerDuration;
+    _elapsedTime = _isRunning ? seconds : _maxTimerDuration;
+}
+
+} // namespace zintari

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "gameflow/play/GameRules.h"
+#include "games/memory/pathfinder/Route.h"
+
+namespace zintari {
+
+/// The rules of Wegwijs: a route is told turn by turn, and the player picks the crossing where it ends.
+class PathFinderManager final : public Singleton<PathFinderManager>, public GameRules
+{
+public:
+    struct Level
+    {
+        /// In cells, one more than the turns.
+        int pathLength;
+        float difficultyMultiplier;
+        float bonusTime;
+        float bonusTimeMultiplier;
+    };
+
+    static constexpr int ANSWER_AMOUNT = 3;
+
+    PathFinderManager() : GameRules(Gametype::PATHFINDER) {}
+
+    void PrepareNewGame();
+    void GenerateQuestion();
+    /// For a right answer, while the timer still holds its time.
+    void AddScore();
+
+    const Route& currentRoute() const { return _currentRoute; }
+    /// The end of the route first, then the wrong answers.
+    const QList<QPoint>& currentAnswers() const { return _currentAnswers; }
+
+private:
+    QPoint RandomWrongAnswerAround(QPoint cell) const;
+
+    Level _level{};
+    Route _currentRoute;
+    QList<QPoint> _currentAnswers;
+};
+
+} // namespace zintari

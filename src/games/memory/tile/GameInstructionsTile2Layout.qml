@@ -1,0 +1,11 @@
+import QtQuick
+import Zintari
+
+ScreenShotItem {
+    anchors.fill: parent
+
+    ScreenShotFrame {
+        TileStill { litIds: [1, 7, 8] }
+        PointingHand { x: 564; y: 552 }
+    }
+}

@@ -1,0 +1,227 @@
+#include "engine/Engine.h"
+#include "games/Players.h"
+#include "games/memory/groceries/GroceriesManager.h"
+#include "games/memory/groceries/GroceriesTimer.h"
+#include "support/AppTest.h"
+
+namespace zintari {
+
+namespace {
+
+// Pruimen, Kaas, Witte druiven and Melk.
+constexpr const char* LIST = "Grocery62 Grocery17 Grocery83 Grocery100";
+constexpr const char* TILE = "CenterPanel/ScrollContentPanel/GamesCategoryItem/ItemsPanel/SelectGameItem";
+
+QString Slot(qsizetype index)
+{
+    return QStringLiteral("CenterPanel/NamesPanel/GroceriesNameItem[%1]").arg(index);
+}
+
+void WaitForField(Harness& app)
+{
+    app.StepUntil([&] { return app.TakesTaps("InputField"); });
+}
+
+void Answer(Harness& app, const QString& name)
+{
+    app.Type(name);
+    app.Key(Qt::Key_Return);
+}
+
+void Skip(Harness& app, const QString& button)
+{
+    app.Settle();
+    app.Tap(button);
+    app.Settle();
+    app.Tap("ButtonsPanel/ConfirmButton");
+}
+
+class GroceriesTest : public AppTest
+{
+protected:
+    static GroceriesManager& rules() { return GroceriesManager::Instance(); }
+
+    void StartRecall(int level = 1)
+    {
+        Prefs().SetString("GroceriesPractice", LIST);
+        StartGame("Groceries", level);
+        WaitForField(app);
+    }
+
+    void ScheduleList()
+    {
+        app.SelectGame("Groceries");
+        rules().PrepareNewGame();
+        rules().ScheduleGame();
+    }
+};
+
+TEST_F(GroceriesTest, MatchesExactNamesBeforeNearOnes)
+{
+    StartRecall();
+    const std::pair<const char*, int> cases[] = {{"PRUIMEN", 0}, {"pruiven", 2}, {"druiven", 2},
+                                                 {"kaas ", 1},   {"mlek", 3},    {"kaas   ", -1},
+                                                 {"brood", -1}};
+    for (const auto& [typed, index] : cases) {
+        rules().PrepareScheduledGame();
+        EXPECT_EQ(rules().ValidateGroceryName(typed), index >= 0) << typed;
+        EXPECT_EQ(rules().lastAnswerIndex(), index) << typed;
+    }
+    EXPECT_TRUE(rules().ValidateGroceryName("kaas"));
+    EXPECT_FALSE(rules().ValidateGroceryName("kaas"));
+}
+
+TEST_F(GroceriesTest, TheRecallIsPlayedAtTheLevelOfItsList)
+{
+    StartRecall(3);
+    app.Step(0.5);
+    EXPECT_EQ(app.Text("TopBar/TimerItem/TimerText"), "01:00");
+    Open("GameStartView");
+    EXPECT_EQ(app.Text("CenterPanel/ContentPanel/GameStartItem_Level/ValuePanel/ValueText"), "Beginner");
+    EXPECT_FALSE(app.Shows("CenterPanel/ContentPanel/GameStartItem_Level/PlusButton"));
+}
+
+TEST_F(GroceriesTest, TheWaitHoldsAcrossARestartAndASuspendAndThenExpires)
+{
+    ScheduleList();
+    app.Restart(100);
+    app.Suspend(120);
+    Open("SelectGameView");
+    EXPECT_EQ(app.Text(TILE + QString("/TimerText")), "01:19");
+    TapAndSettle(TILE);
+    EXPECT_EQ(app.popupName(), "AlertPopup");
+    BackAndSettle();
+
+    app.Suspend(80);
+    app.Step(0.1);
+    TapAndSettle(TILE);
+    EXPECT_EQ(app.viewName(), "GameStartView");
+
+    app.Restart(4 * 3600 - 400);
+    Open("SelectGameView");
+    EXPECT_TRUE(rules().HasScheduledGame());
+    app.Restart(100);
+    Open("SelectGameView");
+    EXPECT_FALSE(rules().HasScheduledGame());
+}
+
+TEST_F(GroceriesTest, DamagedDataIsDeletedAndLocksNothing)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"GroceriesPractice", "Grocery1 Grocery2"},
+        {"GroceriesPractice", "Grocery1 Grocery2 Grocery3 Misc4"},
+        {"GroceriesPracticeDateTime", "gisteren"},
+        {"LastUpdateDateTime", "20271345990000"}};
+    for (const auto& [key, value] : cases) {
+        ScheduleList();
+        Prefs().SetString(key, value);
+        app.Restart();
+        Open("SelectGameView");
+        EXPECT_FALSE(Prefs().HasKey(key)) << value;
+        EXPECT_FALSE(GroceriesTimer::Instance().isRunning()) << value;
+    }
+}
+
+TEST_F(GroceriesTest, TheDailyStudyEndsOnceAndLeavesThePracticeListAlone)
+{
+    Prefs().SetString("GroceriesPractice", LIST);
+    GamesManager::Instance().PrepareDailyTest();
+    app.SelectGame("Groceries");
+    GamesManager::Instance().setInDailyTest(true);
+    StartGame("Groceries", 1);
+    app.Step(35.1);
+    app.Tap("BottomPanel/SkipButton");
+    EXPECT_EQ(app.popupName(), "");
+    StepUntilView("Groceries1EndView");
+    EXPECT_NEAR(app.time(), 36.1, 0.1);
+    EXPECT_EQ(GamesManager::Instance().dailyTestProgress(), 1);
+    EXPECT_FALSE(GroceriesTimer::Instance().isRunning());
+
+    app.Restart();
+    EXPECT_TRUE(Prefs().HasKey("GroceriesDailyTest"));
+    app.Restart(24 * 3600);
+    EXPECT_FALSE(Prefs().HasKey("GroceriesDailyTest"));
+    EXPECT_EQ(Prefs().GetString("GroceriesPractice"), LIST);
+}
+
+TEST_F(GroceriesTest, AHalfTypedWordSurvivesPopupsButNotTheGame)
+{
+    StartRecall();
+    app.Settle();
+    app.Type("Pr");
+    BackAndSettle();
+    BackAndSettle();
+    app.Type("ui");
+    TapAndSettle("SkipButton");
+    TapAndSettle("ButtonsPanel/CancelButton");
+    app.Type("men");
+    EXPECT_EQ(app.Text("InputField"), "Pruimen");
+
+    // The second would be taken for the druiven.
+    app.Key(Qt::Key_Return);
+    app.Key(Qt::Key_Return);
+    EXPECT_EQ(GamesManager::Instance().gameResults().correctAnswersAmount, 1);
+
+    TapAndSettle("SkipButton");
+    app.Step(1);
+    BackAndSettle();
+    app.Type("Ka");
+    EXPECT_EQ(app.Text("InputField"), "Ka");
+    StartRecall();
+    EXPECT_EQ(app.Text("InputField"), "");
+}
+
+TEST_F(GroceriesTest, ANameInTheLastMomentKeepsItsTickAndTheQuestionCloses)
+{
+    StartRecall();
+    app.Step(59.8);
+    Answer(app, "kaas");
+    app.Tap("SkipButton");
+    app.Step(2);
+    EXPECT_EQ(app.popupName(), "");
+    EXPECT_FALSE(app.locked());
+    EXPECT_TRUE(app.Shows(Slot(1) + "/Panel1/IconCorrect"));
+    EXPECT_TRUE(app.Shows(Slot(0) + "/Panel1/IconIncorrect"));
+    StepUntilView("GameEndView");
+    EXPECT_EQ(GamesManager::Instance().gameResults().totalScore(), 200);
+    EXPECT_FALSE(rules().HasScheduledGame());
+}
+
+TEST_F(GroceriesTest, AQuestionAskedDuringTheLastFeedbackDoesNotReachTheEndScreen)
+{
+    StartRecall();
+    for (const char* name : {"melk", "kaas", "druiven", "pruimen"}) {
+        WaitForField(app);
+        Answer(app, name);
+    }
+    app.Tap("SkipButton");
+    ASSERT_EQ(app.popupName(), "ConfirmPopup");
+    StepUntilView("GameEndView");
+    EXPECT_EQ(app.popupName(), "");
+}
+
+} // namespace
+
+void PlayGroceries(Harness& app, Answers answers)
+{
+    app.StepUntil([&] { return app.Shows("BottomPanel/SkipButton"); });
+    QStringList names;
+    while (app.Shows(Slot(names.size())))
+        names.append(app.Text(Slot(names.size()) + "/Panel2/NameText"));
+    Skip(app, "BottomPanel/SkipButton");
+    app.StepUntil([&] { return app.viewName() == "Groceries1EndView"; });
+    app.Suspend(GroceriesManager::MEMORIZATION_DURATION);
+    app.Show("CountDownView");
+
+    if (answers == Answers::AllWrong)
+        names = QStringList{"fietsbel"};
+    for (const QString& name : names) {
+        WaitForField(app);
+        app.Step(THINKING_TIME);
+        Answer(app, name);
+    }
+    if (answers == Answers::AllWrong)
+        Skip(app, "SkipButton");
+}
+
+} // namespace zintari
