@@ -15,6 +15,18 @@ using ItemList = QList<QQuickItem*>;
 
 /// The nearest named items under `parent`, in layout order.
 ItemList NamedChildren(const QQuickItem* parent);
+/// Those of them that are a `T`.
+template <class T>
+QList<T*> NamedChildrenOfType(const QQuickItem* parent)
+{
+    QList<T*> children;
+    for (QQuickItem* child : NamedChildren(parent)) {
+        if (T* typed = qobject_cast<T*>(child))
+            children.append(typed);
+    }
+    return children;
+}
+
 QQuickItem* TryFindChild(const QQuickItem* root, QStringView path);
 
 /// Throws LookupError when there is no such child, or when it is not a `T`.
