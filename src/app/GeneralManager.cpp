@@ -15,6 +15,10 @@
 #include "gameflow/catalogue/InitGameCategoriesCommand.h"
 #include "gameflow/instructions/GameInstructionsManager.h"
 #include "gameflow/play/GameView.h"
+#include "games/attention/grocerycounter/GroceryCounterManager.h"
+#include "games/attention/sequence/SequenceManager.h"
+#include "games/attention/sorting/SortingManager.h"
+#include "games/attention/unique/UniqueManager.h"
 #include "games/memory/memory/MemoryManager.h"
 #include "online/account/UserManager.h"
 #include "online/statistics/StatisticsManager.h"
@@ -48,6 +52,10 @@ void GeneralManager::Init()
     ShareManager::Instance().Init();
 
     MemoryManager::Instance().Init();
+    UniqueManager::Instance().Init();
+    SequenceManager::Instance().Init();
+    GroceryCounterManager::Instance().Init();
+    SortingManager::Instance().Init();
 
     InitResourcePoolsCommand::Execute();
     InitLanguagesCommand::Execute();

@@ -1,5 +1,7 @@
 #include "app/InitImagesCommand.h"
 
+#include "games/attention/grocerycounter/GroceryCounterManager.h"
+#include "games/attention/unique/UniqueManager.h"
 #include "games/memory/memory/MemoryManager.h"
 
 namespace zintari {
@@ -18,6 +20,8 @@ void RegisterImages(const QString& prefix)
 void InitImagesCommand::Execute()
 {
     RegisterImages<MemoryManager>(ImageIDs::MISC_PREFIX);
+    RegisterImages<GroceryCounterManager>(ImageIDs::GROCERY_PREFIX);
+    RegisterImages<UniqueManager>(ImageIDs::MISC_PREFIX);
 }
 
 } // namespace zintari

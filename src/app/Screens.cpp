@@ -31,6 +31,11 @@ constexpr const char* SCREENS[] = {
     // Math games
 
     // Attention games
+    "MatchView",
+    "SequenceView",
+    "GroceryCounterView",
+    "SortingView",
+    "UniqueView",
 
     // Language games
 };

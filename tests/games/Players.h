@@ -17,6 +17,11 @@ void PlayMemory(Harness& app, Answers answers);
 // Math games
 
 // Attention games
+void PlayMatch(Harness& app, Answers answers);
+void PlaySequence(Harness& app, Answers answers);
+void PlayGroceryCounter(Harness& app, Answers answers);
+void PlaySorting(Harness& app, Answers answers);
+void PlayUnique(Harness& app, Answers answers);
 
 // Language games
 
