@@ -19,6 +19,9 @@
 #include "games/attention/sequence/SequenceManager.h"
 #include "games/attention/sorting/SortingManager.h"
 #include "games/attention/unique/UniqueManager.h"
+#include "games/math/correction/CorrectionManager.h"
+#include "games/math/mathtiles/MathTilesManager.h"
+#include "games/math/tilesum/TileSumManager.h"
 #include "games/memory/memory/MemoryManager.h"
 #include "online/account/UserManager.h"
 #include "online/statistics/StatisticsManager.h"
@@ -52,8 +55,11 @@ void GeneralManager::Init()
     ShareManager::Instance().Init();
 
     MemoryManager::Instance().Init();
+    CorrectionManager::Instance().Init();
     UniqueManager::Instance().Init();
     SequenceManager::Instance().Init();
+    MathTilesManager::Instance().Init();
+    TileSumManager::Instance().Init();
     GroceryCounterManager::Instance().Init();
     SortingManager::Instance().Init();
 

@@ -29,6 +29,9 @@ constexpr const char* SCREENS[] = {
     "MemoryView",
 
     // Math games
+    "CorrectionView",
+    "MathTilesView",
+    "TileSumView",
 
     // Attention games
     "MatchView",

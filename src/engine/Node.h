@@ -15,18 +15,6 @@ using ItemList = QList<QQuickItem*>;
 
 /// The nearest named items under `parent`, in layout order.
 ItemList NamedChildren(const QQuickItem* parent);
-/// Those of them that are a `T`.
-template <class T>
-QList<T*> NamedChildrenOfType(const QQuickItem* parent)
-{
-    QList<T*> children;
-    for (QQuickItem* child : NamedChildren(parent)) {
-        if (T* typed = qobject_cast<T*>(child))
-            children.append(typed);
-    }
-    return children;
-}
-
 QQuickItem* TryFindChild(const QQuickItem* root, QStringView path);
 
 /// Throws LookupError when there is no such child, or when it is not a `T`.
@@ -40,6 +28,18 @@ T* FindChild(const QQuickItem* root, const QString& path)
 }
 
 ItemList FindChildren(const QQuickItem* root, const QStringList& paths);
+
+/// Those of the `NamedChildren` that are a `T`.
+template <class T>
+QList<T*> ChildrenOfType(const QQuickItem* parent)
+{
+    QList<T*> children;
+    for (QQuickItem* item : NamedChildren(parent)) {
+        if (T* child = qobject_cast<T*>(item))
+            children.append(child);
+    }
+    return children;
+}
 
 /// Positioners place their children only before the next drawing; this does it now.
 void EnsureLaidOut(QQuickItem* root);

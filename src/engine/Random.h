@@ -13,6 +13,11 @@ int RandomInt(int from, int to);
 /// Uniform from 0 to 1, both included.
 float RandomUnit();
 
+inline bool RandomCoin()
+{
+    return RandomInt(0, 2) == 1;
+}
+
 template <class List>
 auto RandomElement(const List& list)
 {

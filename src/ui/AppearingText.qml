@@ -8,6 +8,7 @@ AppearingTextItem {
     property alias size: label.size
     property alias horizontalAlignment: label.horizontalAlignment
 
+    implicitWidth: label.implicitWidth
     implicitHeight: 1.25 * size
 
     Label {

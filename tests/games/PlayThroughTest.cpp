@@ -35,6 +35,27 @@ const PlayThrough PLAY_THROUGHS[] = {
     {"Memory", PlayMemory, 3, AllWrong, "0/12", 0, 0},
 
     // Math games
+    // 8, 9.25 and 10.5 s of the window left, at 6 points a second: 48, 56 and 63 per answer.
+    {"Correction", PlayCorrection, 1, AllRight, "8/8", 800, 384},
+    {"Correction", PlayCorrection, 2, AllRight, "8/8", 1200, 672},
+    {"Correction", PlayCorrection, 3, AllRight, "8/8", 1600, 1008},
+    {"Correction", PlayCorrection, 1, AllWrong, "0/8", 0, 0},
+    {"Correction", PlayCorrection, 2, AllWrong, "0/8", 0, 0},
+    {"Correction", PlayCorrection, 3, AllWrong, "0/8", 0, 0},
+    // 8, 10 and 12 s left, at 8 points a second.
+    {"MathTiles", PlayMathTiles, 1, AllRight, "8/8", 800, 512},
+    {"MathTiles", PlayMathTiles, 2, AllRight, "8/8", 1200, 960},
+    {"MathTiles", PlayMathTiles, 3, AllRight, "8/8", 1600, 1536},
+    {"MathTiles", PlayMathTiles, 1, AllWrong, "0/8", 0, 0},
+    {"MathTiles", PlayMathTiles, 2, AllWrong, "0/8", 0, 0},
+    {"MathTiles", PlayMathTiles, 3, AllWrong, "0/8", 0, 0},
+    // 6, 9 and 15 s left, at 5 points a second, scaled and rounded per answer: 30, 68 and 150.
+    {"TileSum", PlayTileSum, 1, AllRight, "8/8", 800, 240},
+    {"TileSum", PlayTileSum, 2, AllRight, "8/8", 1200, 544},
+    {"TileSum", PlayTileSum, 3, AllRight, "8/8", 1600, 1200},
+    {"TileSum", PlayTileSum, 1, AllWrong, "0/8", 0, 0},
+    {"TileSum", PlayTileSum, 2, AllWrong, "0/8", 0, 0},
+    {"TileSum", PlayTileSum, 3, AllWrong, "0/8", 0, 0},
 
     // Attention games
     // 7, 8 and 11 s of the window left, at 10 points a second.

@@ -15,6 +15,9 @@ inline constexpr double THINKING_TIME = 1;
 void PlayMemory(Harness& app, Answers answers);
 
 // Math games
+void PlayCorrection(Harness& app, Answers answers);
+void PlayMathTiles(Harness& app, Answers answers);
+void PlayTileSum(Harness& app, Answers answers);
 
 // Attention games
 void PlayMatch(Harness& app, Answers answers);

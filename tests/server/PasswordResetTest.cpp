@@ -1,4 +1,5 @@
 #include "server/ApiFixture.h"
+#include "support/Warnings.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -93,6 +94,7 @@ TEST_F(ServerPasswordReset, TheAddressIsNeitherAnOptionNorACommand)
 
 TEST_F(ServerPasswordReset, SaysSoWhenNoMailCanBeSent)
 {
+    const CaughtWarnings logged;
     InstallMailProgram("exit 75");
     EXPECT_TRUE(Refused(Forgot(_anna), Refusals::MAIL_FAILED));
     QFile::remove(_options.sendmail);
@@ -100,6 +102,7 @@ TEST_F(ServerPasswordReset, SaysSoWhenNoMailCanBeSent)
     _options.sendmail.clear();
     Restart();
     EXPECT_TRUE(Refused(Forgot(_anna), Refusals::NO_MAIL_PROGRAM));
+    EXPECT_EQ(logged.messages.size(), 2);
 }
 
 } // namespace

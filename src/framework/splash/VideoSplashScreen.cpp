@@ -17,12 +17,15 @@ constexpr QLatin1String VIDEO_RENDER_IMAGE{"CanvasSafeArea/VideoRenderImage"};
 
 } // namespace
 
+VideoSplashScreen::VideoSplashScreen() : _videoPlayer(std::make_unique<QMediaPlayer>()) {}
+
+VideoSplashScreen::~VideoSplashScreen() = default;
+
 void VideoSplashScreen::Start()
 {
-    _videoPlayer = new QMediaPlayer(this);
     _videoPlayer->setVideoOutput(Find(VIDEO_RENDER_IMAGE));
     if (Settings::audioEnabled() && !QMediaDevices::audioOutputs().isEmpty())
-        _videoPlayer->setAudioOutput(new QAudioOutput(_videoPlayer));
+        _videoPlayer->setAudioOutput(new QAudioOutput(this));
     _videoPlayer->setSource(_source);
     _videoStartTime = Engine::Current().realTime();
     _videoPlayer->play();
@@ -44,7 +47,7 @@ bool VideoSplashScreen::VideoIsOver() const
     if (status == QMediaPlayer::EndOfMedia || _videoPlayer->error() != QMediaPlayer::NoError)
         return true;
     const bool playing = _videoPlayer->playbackState() == QMediaPlayer::PlayingState &&
-                         status != QMediaPlayer::LoadingMedia && status != QMediaPlayer::StalledMedia;
+                         _videoPlayer->hasVideo() && status != QMediaPlayer::StalledMedia;
     return !playing && Engine::Current().realTime() - _videoStartTime > VIDEO_START_WAIT_DURATION;
 }
 

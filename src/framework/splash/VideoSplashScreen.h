@@ -4,6 +4,8 @@
 
 #include <QUrl>
 
+#include <memory>
+
 class QMediaPlayer;
 
 namespace zintari {
@@ -16,6 +18,9 @@ class VideoSplashScreen : public Splash
     Q_PROPERTY(QUrl source MEMBER _source)
 
 public:
+    VideoSplashScreen();
+    ~VideoSplashScreen() override;
+
     void Start() override;
 
 private:
@@ -24,7 +29,8 @@ private:
     void ScaleOut();
 
     QUrl _source;
-    QMediaPlayer* _videoPlayer = nullptr;
+    /// Not a child: it must end before the item that it draws into.
+    std::unique_ptr<QMediaPlayer> _videoPlayer;
     double _videoStartTime = 0;
 };
 

@@ -109,6 +109,16 @@ void GameView::FinishGame(GameRules& rules)
     rules.SubmitResults();
 }
 
+bool GameView::AdvanceOrFinishGame(GameRules& rules)
+{
+    if (rules.isCompleted()) {
+        FinishGame(rules);
+        return false;
+    }
+    rules.AdvanceToNextQuestion();
+    return true;
+}
+
 void GameView::OpenPausePopup()
 {
     PopupsManager::Instance().GetPopupInstance<PausePopup>(ResourcePaths::PAUSE_POPUP)->Open(false);

@@ -43,6 +43,8 @@ protected:
     void ShowProgress(int number, int amount);
     /// Locks input and submits the score; the end screen follows when that is done.
     static void FinishGame(GameRules& rules);
+    /// Moves on to the next question, or after the last one finishes the game and returns false.
+    static bool AdvanceOrFinishGame(GameRules& rules);
 
 private:
     static void OpenPausePopup();

@@ -36,7 +36,7 @@ void GroceryCounterView::Init()
     _feedbackCounterText = Find("CenterPanel/FeedbackCounterText");
     _feedbackIcons = FeedbackIcons(Find("FeedbackPanel"));
     _inputPanel = Find("BottomPanel/InputPanel");
-    _inputButtons = NamedChildrenOfType<GroceryCounterInputButton>(_inputPanel);
+    _inputButtons = ChildrenOfType<GroceryCounterInputButton>(_inputPanel);
     for (GroceryCounterInputButton* button : _inputButtons) {
         button->Init();
         connect(button, &GroceryCounterInputButton::OnInputButtonClicked, this,
@@ -179,11 +179,8 @@ void GroceryCounterView::DisplayFeedback()
 void GroceryCounterView::HandleFeedbackDisplayCompleted()
 {
     _feedbackIcons.Hide();
-    if (Rules().isCompleted()) {
-        FinishGame(Rules());
+    if (!AdvanceOrFinishGame(Rules()))
         return;
-    }
-    Rules().AdvanceToNextQuestion();
     for (GroceryCounterInputButton* button : _inputButtons)
         HideElement(button);
     HideElement(_feedbackCounterText);

@@ -26,8 +26,8 @@ void MatchView::Init()
     GameView::Init();
     const QQuickItem* content = Find("CenterPanel/ContentPanel");
     _answersPanel = FindChild(content, "AnswersPanel");
-    _sumItems = NamedChildrenOfType<MatchItem>(FindChild(content, "SumPanel"));
-    _answerItems = NamedChildrenOfType<MatchItem>(_answersPanel);
+    _sumItems = ChildrenOfType<MatchItem>(FindChild(content, "SumPanel"));
+    _answerItems = ChildrenOfType<MatchItem>(_answersPanel);
     _feedbackIcons = FeedbackIcons(this);
 
     // The grids come with their first patterns, and leave after their tiles.
@@ -122,12 +122,8 @@ void MatchView::DisplayFeedback()
 void MatchView::HandleFeedbackDisplayCompleted()
 {
     _feedbackIcons.Hide();
-    if (Rules().isCompleted()) {
-        FinishGame(Rules());
-        return;
-    }
-    Rules().AdvanceToNextQuestion();
-    UpdateMatchItemsContent();
+    if (AdvanceOrFinishGame(Rules()))
+        UpdateMatchItemsContent();
 }
 
 } // namespace zintari

@@ -17,7 +17,7 @@ void ScreenShotItemMatch1::Show()
     ScreenShotItem::Show();
     _tilesHolder = Find("TilesHolder");
     _tilesHolderStartPosition = LocalPosition(_tilesHolder);
-    _matchTiles = NamedChildrenOfType<MatchTile>(_tilesHolder);
+    _matchTiles = ChildrenOfType<MatchTile>(_tilesHolder);
     for (MatchTile* tile : _matchTiles)
         tile->TurnOn();
 }

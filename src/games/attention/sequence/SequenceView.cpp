@@ -84,12 +84,8 @@ void SequenceView::ContinueOrEndGame()
 {
     _feedbackIcons.Hide();
     _answerItems.Clear();
-    if (Rules().isCompleted()) {
-        FinishGame(Rules());
-        return;
-    }
-    Rules().AdvanceToNextQuestion();
-    SetupNextQuestion();
+    if (AdvanceOrFinishGame(Rules()))
+        SetupNextQuestion();
 }
 
 } // namespace zintari

@@ -21,11 +21,6 @@ constexpr float BONUS_TIME_MULTIPLIER = 3;
 // A higher level pays only through its longer bonus window.
 constexpr float DIFFICULTY_MULTIPLIER = 1;
 
-bool CoinToss()
-{
-    return RandomInt(0, 2) == 1;
-}
-
 } // namespace
 
 void SortingManager::PrepareNewGame()
@@ -78,7 +73,7 @@ void SortingManager::GenerateTargetIcons()
     // So that twins do not always face each other.
     for (int row = 0; row < _level.targetIconsAmount; ++row) {
         for (int other = row + 1; other < _level.targetIconsAmount; ++other) {
-            if (CoinToss())
+            if (RandomCoin())
                 _rightTargetIconIDs.swapItemsAt(row, other);
         }
     }
@@ -88,7 +83,7 @@ void SortingManager::GenerateQueueIcons()
 {
     _queueIconIDs.clear();
     while (_queueIconIDs.size() < ICON_QUEUE_SIZE)
-        _queueIconIDs.append(RandomElement(CoinToss() ? _rightTargetIconIDs : _leftTargetIconIDs));
+        _queueIconIDs.append(RandomElement(RandomCoin() ? _rightTargetIconIDs : _leftTargetIconIDs));
 }
 
 } // namespace zintari

@@ -120,12 +120,8 @@ void SortingView::HandleFeedbackDisplayCompleted()
     _feedbackIcons.Hide();
     for (QQuickItem* item : _sortingTargetItems.items() + _sortingQueueItems.items())
         HideElement(item);
-    if (Rules().isCompleted()) {
-        FinishGame(Rules());
-        return;
-    }
-    Rules().AdvanceToNextQuestion();
-    After(NEW_QUESTION_DELAY, &SortingView::ShowNewQuestion);
+    if (AdvanceOrFinishGame(Rules()))
+        After(NEW_QUESTION_DELAY, &SortingView::ShowNewQuestion);
 }
 
 void SortingView::CleanupQuestionContent()

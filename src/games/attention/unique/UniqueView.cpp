@@ -82,11 +82,8 @@ void UniqueView::HandleCardTurnedDown()
         return;
 
     _imageItems.Clear();
-    if (Rules().isCompleted()) {
-        FinishGame(Rules());
+    if (!AdvanceOrFinishGame(Rules()))
         return;
-    }
-    Rules().AdvanceToNextQuestion();
     Rules().SetupField();
     ShowField();
 }

@@ -148,11 +148,8 @@ void MemoryView::TurnAnswerDown(MemoryAnswerItem* correct, MemoryAnswerItem* sel
 
 void MemoryView::ContinueOrEndGame()
 {
-    if (Rules().isCompleted()) {
-        FinishGame(Rules());
+    if (!AdvanceOrFinishGame(Rules()))
         return;
-    }
-    Rules().AdvanceToNextQuestion();
     ShowProgress(Rules());
     AskQuestion();
 }

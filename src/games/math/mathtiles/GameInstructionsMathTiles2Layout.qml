@@ -1,0 +1,13 @@
+import QtQuick
+import Zintari
+
+ScreenShotItem {
+    anchors.fill: parent
+
+    MathTilesStill {
+        values: ["",  "",  "",  "",  "15",
+                 "7", "+", "5", "=", ".",
+                 "",  "",  "",  "",  "12"]
+        pointedAt: 14
+    }
+}
