@@ -4,17 +4,16 @@ import Zintari
 ScreenShotItem {
     anchors.fill: parent
 
-    component Arrow: Icon { name: "Next"; size: 96; color: Theme.attention }
+    component Arrow: Picture { width: 132; height: 132; source: "Images/FlightArrow" }
 
     ScreenShotFrame {
         GroceryCounterShop {
             anchors.fill: parent
 
-            GroceryCounterItemLayout { x: 96; y: -108; rotation: -18; source: "Images/Grocery15" }
-            Arrow { x: 288; y: 12; rotation: 45 }
-            GroceryCounterItemLayout { x: 348; y: 120; rotation: 12; source: "Images/Grocery6" }
-            Arrow { x: 588; y: 96; rotation: -50 }
-            GroceryCounterItemLayout { x: 696; y: -72; rotation: 20; source: "Images/Grocery17" }
+            GroceryCounterItemLayout { x: 96; y: -12; rotation: -18; source: "Images/Grocery15" }
+            Arrow { x: 300; y: 84; rotation: 40 }
+            Arrow { x: 552; y: 84; rotation: -40 }
+            GroceryCounterItemLayout { x: 708; y: -12; rotation: 12; source: "Images/Grocery17" }
             GroceryCart {}
         }
     }
