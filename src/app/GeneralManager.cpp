@@ -15,6 +15,10 @@
 #include "gameflow/catalogue/InitGameCategoriesCommand.h"
 #include "gameflow/instructions/GameInstructionsManager.h"
 #include "gameflow/play/GameView.h"
+#include "games/attention/grocerycounter/GroceryCounterManager.h"
+#include "games/attention/sequence/SequenceManager.h"
+#include "games/attention/sorting/SortingManager.h"
+#include "games/attention/unique/UniqueManager.h"
 #include "games/math/correction/CorrectionManager.h"
 #include "games/math/mathtiles/MathTilesManager.h"
 #include "games/math/tilesum/TileSumManager.h"
@@ -64,9 +68,13 @@ void GeneralManager::Init()
     GroceriesManager::Instance().Init();
     MemoryManager::Instance().Init();
     CorrectionManager::Instance().Init();
+    UniqueManager::Instance().Init();
+    SequenceManager::Instance().Init();
     MathTilesManager::Instance().Init();
     TileSumManager::Instance().Init();
     PathFinderManager::Instance().Init();
+    GroceryCounterManager::Instance().Init();
+    SortingManager::Instance().Init();
 
     InitResourcePoolsCommand::Execute();
     InitLanguagesCommand::Execute();

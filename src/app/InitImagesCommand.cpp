@@ -1,5 +1,7 @@
 #include "app/InitImagesCommand.h"
 
+#include "games/attention/grocerycounter/GroceryCounterManager.h"
+#include "games/attention/unique/UniqueManager.h"
 #include "games/memory/groceries/GroceriesManager.h"
 #include "games/memory/memory/MemoryManager.h"
 
@@ -20,6 +22,8 @@ void InitImagesCommand::Execute()
 {
     RegisterImages<GroceriesManager>(ImageIDs::GROCERY_PREFIX);
     RegisterImages<MemoryManager>(ImageIDs::MISC_PREFIX);
+    RegisterImages<GroceryCounterManager>(ImageIDs::GROCERY_PREFIX);
+    RegisterImages<UniqueManager>(ImageIDs::MISC_PREFIX);
 }
 
 } // namespace zintari

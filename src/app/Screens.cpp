@@ -46,6 +46,11 @@ constexpr const char* SCREENS[] = {
     "TileSumView",
 
     // Attention games
+    "MatchView",
+    "SequenceView",
+    "GroceryCounterView",
+    "SortingView",
+    "UniqueView",
 
     // Language games
 };

@@ -79,6 +79,37 @@ const PlayThrough PLAY_THROUGHS[] = {
     {"TileSum", PlayTileSum, 3, AllWrong, "0/8", 0, 0},
 
     // Attention games
+    // 7, 8 and 11 s of the window left, at 10 points a second.
+    {"Match", PlayMatch, 1, AllRight, "8/8", 800, 560},
+    {"Match", PlayMatch, 2, AllRight, "8/8", 1200, 960},
+    {"Match", PlayMatch, 3, AllRight, "8/8", 1600, 1760},
+    {"Match", PlayMatch, 1, AllWrong, "0/8", 0, 0},
+    {"Match", PlayMatch, 2, AllWrong, "0/8", 0, 0},
+    {"Match", PlayMatch, 3, AllWrong, "0/8", 0, 0},
+    // 6, 7 and 8.5 s left, at 10 points a second.
+    {"Sequence", PlaySequence, 1, AllRight, "8/8", 800, 480},
+    {"Sequence", PlaySequence, 2, AllRight, "8/8", 1200, 840},
+    {"Sequence", PlaySequence, 3, AllRight, "8/8", 1600, 1360},
+    {"Sequence", PlaySequence, 1, AllWrong, "0/8", 0, 0},
+    {"Sequence", PlaySequence, 2, AllWrong, "0/8", 0, 0},
+    {"Sequence", PlaySequence, 3, AllWrong, "0/8", 0, 0},
+    // 2 s left, at 9 points a second.
+    {"GroceryCounter", PlayGroceryCounter, 1, AllRight, "8/8", 800, 144},
+    {"GroceryCounter", PlayGroceryCounter, 2, AllRight, "8/8", 1200, 216},
+    {"GroceryCounter", PlayGroceryCounter, 3, AllRight, "8/8", 1600, 288},
+    {"GroceryCounter", PlayGroceryCounter, 1, AllWrong, "0/8", 0, 0},
+    {"GroceryCounter", PlayGroceryCounter, 2, AllWrong, "0/8", 0, 0},
+    {"GroceryCounter", PlayGroceryCounter, 3, AllWrong, "0/8", 0, 0},
+    // A queue takes 1 + 29 x 0.2 s, which leaves 13.2, 21.2 and 24.2 s at 3 points a second. No multiplier.
+    {"Sorting", PlaySorting, 1, AllRight, "8/8", 800, 320},
+    {"Sorting", PlaySorting, 2, AllRight, "8/8", 800, 512},
+    {"Sorting", PlaySorting, 3, AllRight, "8/8", 800, 584},
+    {"Sorting", PlaySorting, 1, AllWrong, "0/8", 0, 0},
+    {"Sorting", PlaySorting, 2, AllWrong, "0/8", 0, 0},
+    {"Sorting", PlaySorting, 3, AllWrong, "0/8", 0, 0},
+    // No levels and no points.
+    {"Unique", PlayUnique, 1, AllRight, "8/8", 0, 0},
+    {"Unique", PlayUnique, 1, AllWrong, "0/8", 0, 0},
 
     // Language games
 };

@@ -23,6 +23,11 @@ void PlayMathTiles(Harness& app, Answers answers);
 void PlayTileSum(Harness& app, Answers answers);
 
 // Attention games
+void PlayMatch(Harness& app, Answers answers);
+void PlaySequence(Harness& app, Answers answers);
+void PlayGroceryCounter(Harness& app, Answers answers);
+void PlaySorting(Harness& app, Answers answers);
+void PlayUnique(Harness& app, Answers answers);
 
 // Language games
 

@@ -35,6 +35,14 @@ public:
         _correct->Reset();
         _incorrect->Reset();
     }
+    /// Puts both marks on the middle of `item`.
+    void PlaceOver(const QQuickItem* item) const
+    {
+        for (AnimatedFeedbackIcon* icon : {_correct, _incorrect}) {
+            const QPointF centre = item->mapToItem(icon->parentItem(), item->boundingRect().center());
+            icon->setPosition(centre - icon->boundingRect().center());
+        }
+    }
     void Show(bool correct) const { (correct ? _correct : _incorrect)->Show(); }
     void Hide() const
     {

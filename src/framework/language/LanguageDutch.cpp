@@ -312,7 +312,7 @@ constexpr Language::Entry DUTCH_TEXTS[] = {
     {"GameInstructionsTextLetterRain2",
      "Weet je het woord? Tik de ontbrekende letters op volgorde aan. Hoe eerder je het weet, hoe meer "
      "punten je krijgt."},
-    {"GameInstructionsTextMatch1", "Bovenaan zie je twee patronen. Leg ze in gedachten over elkaar."},
+    {"GameInstructionsTextMatch1", "Je ziet twee patronen. Leg ze in gedachten over elkaar."},
     {"GameInstructionsTextMatch2",
      "Tik op het patroon dat ze samen vormen. Een snel antwoord geeft extra punten."},
     {"GameInstructionsTextAnagrams1",

@@ -1,0 +1,37 @@
+import QtQuick
+import Zintari
+
+// The card under a pattern, with a hollow for every cell. A still of the game lists its `litCells`.
+Card {
+    id: board
+
+    property int cellsAmount: 9
+    property var litCells: []
+    readonly property int spacing: 12
+
+    radius: 24
+
+    FitGrid {
+        anchors { fill: parent; margins: board.spacing }
+        spacing: board.spacing
+
+        Repeater {
+            model: board.cellsAmount
+
+            Rectangle {
+                id: hollow
+
+                required property int index
+
+                radius: 12
+                color: Theme.cardShade
+
+                Loader {
+                    anchors.fill: parent
+                    active: board.litCells.includes(hollow.index)
+                    sourceComponent: MatchTileLayout {}
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,52 @@
+#include "games/attention/sorting/SortingItems.h"
+
+#include "framework/Settings.h"
+#include "framework/resources/ResourcePaths.h"
+#include "framework/views/ElementStages.h"
+
+namespace zintari {
+
+namespace {
+
+constexpr Timing MOVE_DOWN_AND_SCALE_ANIMATION{0.15F, Ease::OutQuad};
+constexpr Timing MOVE_TO_SIDE_ANIMATION{0.3F, Ease::InQuad};
+constexpr float MOVE_TO_SIDE_ANIMATION_OFFSET = 1000;
+
+} // namespace
+
+void SortingIconItem::SetIcon(const QString& iconID)
+{
+    SetProperty(Find("InnerPanel/Icon"), "source", QString(ResourcePaths::SORTING_ICON_PATH_PREFIX + iconID));
+}
+
+void SortingTargetItem::Show(const QString& iconID)
+{
+    SetIcon(iconID);
+    PopIn(this);
+}
+
+void SortingQueueItem::Show(const QString& iconID, Place place)
+{
+    SetIcon(iconID);
+    SetLocalPosition(this, place.position);
+    SetLocalScale(this, 0);
+    setVisible(place.scale > 0);
+    if (place.scale > 0)
+        ScaleTo(this, place.scale, {Settings::elementsAnimationDuration(), Ease::OutBack});
+}
+
+void SortingQueueItem::StartMoveDownAndScaleAnimation(Place place)
+{
+    setVisible(true);
+    MoveTo(this, place.position, MOVE_DOWN_AND_SCALE_ANIMATION);
+    ScaleTo(this, place.scale, MOVE_DOWN_AND_SCALE_ANIMATION);
+}
+
+void SortingQueueItem::StartMoveToSideAnimation(float direction)
+{
+    StopTweens(this);
+    const QPointF aside(direction * MOVE_TO_SIDE_ANIMATION_OFFSET, LocalPosition(this).y());
+    MoveTo(this, aside, MOVE_TO_SIDE_ANIMATION).Then([this] { setVisible(false); });
+}
+
+} // namespace zintari

@@ -1,0 +1,6 @@
+import QtQuick
+import Zintari
+
+SortingTargetItem {
+    SortingCard { anchors.fill: parent }
+}

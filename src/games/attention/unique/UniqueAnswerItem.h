@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/items/FlippableItem.h"
+
+namespace zintari {
+
+/// One card of the field, with a picture or nothing on its front.
+class UniqueAnswerItem : public FlippableItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    /// Face down. An empty id leaves the front blank.
+    void Show(const QString& imageID);
+    const QString& imageID() const { return _imageID; }
+
+    Q_INVOKABLE void HandleAnswerItemClicked();
+
+signals:
+    void OnAnswerItemSelected(zintari::UniqueAnswerItem* answerItem);
+
+private:
+    QString _imageID;
+};
+
+} // namespace zintari

@@ -1,0 +1,42 @@
+#include "games/attention/unique/UniqueManager.h"
+
+#include "engine/Random.h"
+
+namespace zintari {
+
+namespace {
+
+constexpr int ADDITIONAL_ITEMS = 3;
+constexpr int MIN_OCCURRENCES = 2;
+// Not included.
+constexpr int MAX_OCCURRENCES = 5;
+
+} // namespace
+
+void UniqueManager::PrepareNewGame()
+{
+    BeginGame(DEFAULT_QUESTIONS_AMOUNT, 0, 1);
+    SetupField();
+}
+
+void UniqueManager::SetupField()
+{
+    QStringList pictures = DrawDistinct(_imageIDs, 1 + ADDITIONAL_ITEMS);
+    _singular = pictures.takeFirst();
+
+    QStringList field{_singular};
+    for (const QString& repeated : pictures)
+        field += QStringList(RandomInt(MIN_OCCURRENCES, MAX_OCCURRENCES), repeated);
+    field.resize(IMAGES_PANEL_SIZE);
+    _grid = Shuffled(field);
+}
+
+bool UniqueManager::CheckAnswer(const QString& answer)
+{
+    const bool correct = answer == _singular;
+    if (correct)
+        AddCorrectAnswer(0);
+    return correct;
+}
+
+} // namespace zintari
