@@ -1,6 +1,7 @@
 #include "app/GeneralManager.h"
 
 #include "app/InitImagesCommand.h"
+#include "app/InitWordsCommands.h"
 #include "app/Screens.h"
 #include "device/analytics/AnalyticsManager.h"
 #include "device/analytics/AtTrackerManager.h"
@@ -15,6 +16,9 @@
 #include "gameflow/catalogue/InitGameCategoriesCommand.h"
 #include "gameflow/instructions/GameInstructionsManager.h"
 #include "gameflow/play/GameView.h"
+#include "games/language/anagrams/AnagramsManager.h"
+#include "games/language/letterrain/LetterRainManager.h"
+#include "games/language/wordsearcher/WordSearcherManager.h"
 #include "games/math/correction/CorrectionManager.h"
 #include "games/math/mathtiles/MathTilesManager.h"
 #include "games/math/tilesum/TileSumManager.h"
@@ -52,13 +56,19 @@ void GeneralManager::Init()
 
     MemoryManager::Instance().Init();
     CorrectionManager::Instance().Init();
+    LetterRainManager::Instance().Init();
     MathTilesManager::Instance().Init();
+    AnagramsManager::Instance().Init();
     TileSumManager::Instance().Init();
+    WordSearcherManager::Instance().Init();
 
     InitResourcePoolsCommand::Execute();
     InitLanguagesCommand::Execute();
     InitGameCategoriesCommand::Execute();
     InitScreenShotItemCommand::Execute();
+    InitLetterRainWordsCommand::Execute();
+    InitAnagramsWordsCommand::Execute();
+    InitWordSearcherWordCommand::Execute();
     InitImagesCommand::Execute();
     GamesManager::Instance().LoadSavedDailyTestData();
 

@@ -36,6 +36,9 @@ constexpr const char* SCREENS[] = {
     // Attention games
 
     // Language games
+    "LetterRainView",
+    "AnagramsView",
+    "WordSearcherView",
 };
 // clang-format on
 

@@ -22,5 +22,9 @@ void PlayTileSum(Harness& app, Answers answers);
 // Attention games
 
 // Language games
+void PlayLetterRain(Harness& app, Answers answers);
+void PlayAnagrams(Harness& app, Answers answers);
+void PlayWordSearcherByTaps(Harness& app, Answers answers);
+void PlayWordSearcherByDrags(Harness& app, Answers answers);
 
 } // namespace zintari
