@@ -247,6 +247,19 @@ TEST_F(WordSearcherTest, ADragHeldPastTheTimeOutDecidesNothing)
     }
 }
 
+TEST_F(WordSearcherTest, AFingerThatRestsUntilTheTimeOutCannotStartADrag)
+{
+    Start(1);
+    const QList<QPoint> pixels = Centres(app, Solution(app));
+    app.Press(pixels.first());
+    app.Step(12.1);
+    for (const QPoint pixel : pixels)
+        app.MoveTo(pixel);
+    EXPECT_THAT(Selected(app), IsEmpty());
+    app.Release(pixels.last());
+    EXPECT_EQ(score(), 0);
+}
+
 TEST_F(WordSearcherTest, ALateDragOnTheLastQuestionSubmitsNoSecondScore)
 {
     Start(1);
