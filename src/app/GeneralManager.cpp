@@ -1,6 +1,7 @@
 #include "app/GeneralManager.h"
 
 #include "app/InitImagesCommand.h"
+#include "app/InitWordsCommands.h"
 #include "app/Screens.h"
 #include "device/analytics/AnalyticsManager.h"
 #include "device/analytics/AtTrackerManager.h"
@@ -19,6 +20,9 @@
 #include "games/attention/sequence/SequenceManager.h"
 #include "games/attention/sorting/SortingManager.h"
 #include "games/attention/unique/UniqueManager.h"
+#include "games/language/anagrams/AnagramsManager.h"
+#include "games/language/letterrain/LetterRainManager.h"
+#include "games/language/wordsearcher/WordSearcherManager.h"
 #include "games/math/correction/CorrectionManager.h"
 #include "games/math/mathtiles/MathTilesManager.h"
 #include "games/math/tilesum/TileSumManager.h"
@@ -70,16 +74,22 @@ void GeneralManager::Init()
     CorrectionManager::Instance().Init();
     UniqueManager::Instance().Init();
     SequenceManager::Instance().Init();
+    LetterRainManager::Instance().Init();
     MathTilesManager::Instance().Init();
+    AnagramsManager::Instance().Init();
     TileSumManager::Instance().Init();
     PathFinderManager::Instance().Init();
     GroceryCounterManager::Instance().Init();
     SortingManager::Instance().Init();
+    WordSearcherManager::Instance().Init();
 
     InitResourcePoolsCommand::Execute();
     InitLanguagesCommand::Execute();
     InitGameCategoriesCommand::Execute();
     InitScreenShotItemCommand::Execute();
+    InitLetterRainWordsCommand::Execute();
+    InitAnagramsWordsCommand::Execute();
+    InitWordSearcherWordCommand::Execute();
     InitImagesCommand::Execute();
     GamesManager::Instance().LoadSavedDailyTestData();
 

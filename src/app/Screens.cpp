@@ -53,6 +53,9 @@ constexpr const char* SCREENS[] = {
     "UniqueView",
 
     // Language games
+    "LetterRainView",
+    "AnagramsView",
+    "WordSearcherView",
 };
 // clang-format on
 

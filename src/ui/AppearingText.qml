@@ -7,7 +7,9 @@ AppearingTextItem {
     property alias color: label.color
     property alias size: label.size
     property alias horizontalAlignment: label.horizontalAlignment
+    property alias letterSpacing: label.font.letterSpacing
 
+    markColor: Theme.wrong
     implicitWidth: label.implicitWidth
     implicitHeight: 1.25 * size
 

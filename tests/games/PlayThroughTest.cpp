@@ -112,6 +112,33 @@ const PlayThrough PLAY_THROUGHS[] = {
     {"Unique", PlayUnique, 1, AllWrong, "0/8", 0, 0},
 
     // Language games
+    // Nothing is revealed yet: 6, 8 and 10 letters tapped, at 5 points each.
+    {"LetterRain", PlayLetterRain, 1, AllRight, "8/8", 800, 240},
+    {"LetterRain", PlayLetterRain, 2, AllRight, "8/8", 1200, 480},
+    {"LetterRain", PlayLetterRain, 3, AllRight, "8/8", 1600, 800},
+    {"LetterRain", PlayLetterRain, 1, AllWrong, "0/8", 0, 0},
+    {"LetterRain", PlayLetterRain, 2, AllWrong, "0/8", 0, 0},
+    {"LetterRain", PlayLetterRain, 3, AllWrong, "0/8", 0, 0},
+    // 4, 8 and 13 s left, at 10 points a second.
+    {"Anagrams", PlayAnagrams, 1, AllRight, "8/8", 800, 320},
+    {"Anagrams", PlayAnagrams, 2, AllRight, "8/8", 1200, 960},
+    {"Anagrams", PlayAnagrams, 3, AllRight, "8/8", 1600, 2080},
+    {"Anagrams", PlayAnagrams, 1, AllWrong, "0/8", 0, 0},
+    {"Anagrams", PlayAnagrams, 2, AllWrong, "0/8", 0, 0},
+    {"Anagrams", PlayAnagrams, 3, AllWrong, "0/8", 0, 0},
+    // 8, 12 and 17 s left, at 5, 3.8 and 2.6 points a second, not scaled: 40, 46 and 44 per word.
+    {"WordSearcher", PlayWordSearcherByTaps, 1, AllRight, "8/8", 800, 320, "Taps"},
+    {"WordSearcher", PlayWordSearcherByTaps, 2, AllRight, "8/8", 1200, 368, "Taps"},
+    {"WordSearcher", PlayWordSearcherByTaps, 3, AllRight, "8/8", 1600, 352, "Taps"},
+    {"WordSearcher", PlayWordSearcherByTaps, 1, AllWrong, "0/8", 0, 0, "Taps"},
+    {"WordSearcher", PlayWordSearcherByTaps, 2, AllWrong, "0/8", 0, 0, "Taps"},
+    {"WordSearcher", PlayWordSearcherByTaps, 3, AllWrong, "0/8", 0, 0, "Taps"},
+    {"WordSearcher", PlayWordSearcherByDrags, 1, AllRight, "8/8", 800, 320, "Drags"},
+    {"WordSearcher", PlayWordSearcherByDrags, 2, AllRight, "8/8", 1200, 368, "Drags"},
+    {"WordSearcher", PlayWordSearcherByDrags, 3, AllRight, "8/8", 1600, 352, "Drags"},
+    {"WordSearcher", PlayWordSearcherByDrags, 1, AllWrong, "0/8", 0, 0, "Drags"},
+    {"WordSearcher", PlayWordSearcherByDrags, 2, AllWrong, "0/8", 0, 0, "Drags"},
+    {"WordSearcher", PlayWordSearcherByDrags, 3, AllWrong, "0/8", 0, 0, "Drags"},
 };
 // clang-format on
 

@@ -30,5 +30,9 @@ void PlaySorting(Harness& app, Answers answers);
 void PlayUnique(Harness& app, Answers answers);
 
 // Language games
+void PlayLetterRain(Harness& app, Answers answers);
+void PlayAnagrams(Harness& app, Answers answers);
+void PlayWordSearcherByTaps(Harness& app, Answers answers);
+void PlayWordSearcherByDrags(Harness& app, Answers answers);
 
 } // namespace zintari

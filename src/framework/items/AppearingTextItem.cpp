@@ -18,6 +18,7 @@ void AppearingTextItem::SetText(const QString& fullString, bool startRevealed)
 {
     StopAnimation();
     _fullString = fullString;
+    _markedIndex.reset();
     Display(startRevealed ? length() : 0);
 }
 
@@ -36,10 +37,23 @@ void AppearingTextItem::HideText(bool instant)
         StartHiding(length());
 }
 
+void AppearingTextItem::MarkCharacter(qsizetype index)
+{
+    _markedIndex = index;
+    emit textChanged();
+}
+
 QString AppearingTextItem::markup() const
 {
-    return Escaped(text()) + "<font color=\"#00000000\">" +
-           Escaped(_fullString.mid(_visibleCharactersAmount)) + "</font>";
+    QString shown;
+    for (qsizetype i = 0; i < _visibleCharactersAmount; ++i) {
+        const QString character = Escaped(_fullString.at(i));
+        shown += i == _markedIndex
+                     ? QStringLiteral("<font color=\"%1\"><u>%2</u></font>").arg(_markColor.name(), character)
+                     : character;
+    }
+    return shown + "<font color=\"#00000000\">" + Escaped(_fullString.mid(_visibleCharactersAmount)) +
+           "</font>";
 }
 
 void AppearingTextItem::HandleStep(int visibleCharacters)

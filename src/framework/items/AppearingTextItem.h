@@ -2,6 +2,8 @@
 
 #include "framework/items/CharacterAnimationItem.h"
 
+#include <optional>
+
 namespace zintari {
 
 /// One line of text that appears and disappears as if typed. The hidden characters keep their room.
@@ -14,6 +16,7 @@ class AppearingTextItem : public CharacterAnimationItem
     Q_PROPERTY(QString markup READ markup NOTIFY textChanged)
     /// The characters that are to be seen.
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
+    Q_PROPERTY(QColor markColor MEMBER _markColor NOTIFY textChanged)
 
 public:
     /// Empties the text.
@@ -23,6 +26,8 @@ public:
     void SetText(const QString& fullString, bool startRevealed);
     void RevealText(bool instant);
     void HideText(bool instant);
+    /// Underlines one character and gives it `markColor`, until the text is set again.
+    void MarkCharacter(qsizetype index);
 
     QString markup() const;
     QString text() const { return _fullString.left(_visibleCharactersAmount); }
@@ -39,6 +44,8 @@ private:
 
     QString _fullString;
     int _visibleCharactersAmount = 0;
+    std::optional<qsizetype> _markedIndex;
+    QColor _markColor;
     bool _flipFlop = false;
 };
 

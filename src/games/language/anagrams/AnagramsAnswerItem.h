@@ -1,0 +1,42 @@
+#pragma once
+
+#include "framework/items/AppearingTextItem.h"
+#include "framework/items/ExpandingItem.h"
+#include "games/language/anagrams/AnagramsQuestion.h"
+
+namespace zintari {
+
+/// An answer button: the place for its verdict, and next to that its scramble.
+class AnagramsAnswerItem : public ExpandingItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    /// Collapsed, empty and without a verdict.
+    void Show();
+    /// The scramble is still to be revealed.
+    void UpdateForContent(const AnagramsAnswerOption& answerOption);
+    /// A tick, or a cross and the letter that is there once too often.
+    void ShowCorrectnessIndicator();
+    void HideCorrectnessIndicator();
+    void HideText();
+
+    AppearingTextItem* appearingTextItem() const { return _appearingTextItem; }
+
+    Q_INVOKABLE void HandleButtonClicked();
+
+signals:
+    void OnSelected(const QString& answer);
+
+protected:
+    void Init() override;
+
+private:
+    AppearingTextItem* _appearingTextItem = nullptr;
+    QQuickItem* _correctIndicator = nullptr;
+    QQuickItem* _incorrectIndicator = nullptr;
+    AnagramsAnswerOption _answerOption;
+};
+
+} // namespace zintari

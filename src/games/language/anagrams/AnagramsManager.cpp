@@ -1,0 +1,43 @@
+#include "games/language/anagrams/AnagramsManager.h"
+
+#include "framework/audio/AudioManager.h"
+#include "framework/timer/Timer.h"
+
+namespace zintari {
+
+namespace {
+
+struct Level
+{
+    float bonusTime;
+    float difficultyMultiplier;
+};
+
+constexpr LevelTable<Level> LEVELS{{
+    {.bonusTime = 5, .difficultyMultiplier = 1},
+    {.bonusTime = 9, .difficultyMultiplier = 1.5F},
+    {.bonusTime = 14, .difficultyMultiplier = 2},
+}};
+constexpr int SCORE_FOR_CORRECT_ANSWER = 100;
+constexpr float BONUS_TIME_MULTIPLIER = 10;
+
+} // namespace
+
+void AnagramsManager::PrepareNewGame()
+{
+    const Level& level = SelectedLevel(LEVELS);
+    BeginWordGame(level.bonusTime, level.difficultyMultiplier);
+}
+
+void AnagramsManager::CheckAnswer(const QString& answer)
+{
+    Timer::Instance().StopTimer();
+    const bool correct = answer == _currentQuestion.answerOptions().first().word();
+    if (correct) {
+        AddCorrectAnswer(SCORE_FOR_CORRECT_ANSWER);
+        AddTimeBonus(Timer::Instance().remainingTime(), BONUS_TIME_MULTIPLIER);
+    }
+    PlaySound(correct ? AudioIDs::CORRECT : AudioIDs::INCORRECT);
+}
+
+} // namespace zintari

@@ -1,0 +1,8 @@
+import QtQuick
+import Zintari
+
+ScreenShotItem {
+    anchors.fill: parent
+
+    AnagramsStill { answered: true }
+}

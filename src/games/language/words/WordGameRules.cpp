@@ -1,0 +1,13 @@
+#include "games/language/words/WordGameRules.h"
+
+#include "engine/Random.h"
+
+namespace zintari {
+
+void WordGameRules::BeginWordGame(float timeLimit, float difficultyMultiplier)
+{
+    BeginGame(DEFAULT_QUESTIONS_AMOUNT, timeLimit, difficultyMultiplier);
+    _currentWords = DrawDistinct(SelectedLevel(_allWords), questionsAmount());
+}
+
+} // namespace zintari

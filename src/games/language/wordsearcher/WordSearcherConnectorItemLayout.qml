@@ -1,0 +1,6 @@
+import QtQuick
+import Zintari
+
+WordSearcherConnectorItem {
+    WordSearcherBar { objectName: "ConnectorImage" }
+}

@@ -1,0 +1,11 @@
+import QtQuick
+import Zintari
+
+WordSearcherLetterItem {
+    id: tile
+
+    Accessible.role: Accessible.Button
+    Accessible.name: face.text
+
+    WordSearcherTileFace { id: face; anchors.fill: parent; selected: tile.selected; pressed: tile.pressed }
+}

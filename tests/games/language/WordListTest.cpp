@@ -1,0 +1,91 @@
+#include "games/language/words/WordList.h"
+#include "games/language/WordGames.h"
+#include "games/language/anagrams/AnagramsManager.h"
+#include "games/language/letterrain/LetterRainManager.h"
+#include "games/language/wordsearcher/WordSearcherManager.h"
+#include "support/AppTest.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace zintari {
+
+namespace {
+
+using testing::IsEmpty;
+
+QSet<QString> DutchDictionary()
+{
+    QFile file("/usr/share/dict/dutch");
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << "The package wdutch is missing";
+    const QStringList words = QString::fromUtf8(file.readAll()).split(u'\n');
+    return {words.begin(), words.end()};
+}
+
+TEST(WordListTest, EveryListHoldsItsShareOfDifferentDutchWords)
+{
+    const struct
+    {
+        int length;
+        int accented;
+        const char* accents;
+    } lists[] = {{5, 27, "èéêëïñöûü"}, {6, 21, "èéêëïñöü"},  {7, 19, "èéêëïñöûü"},
+                 {8, 13, "èéêëïñöü"},  {9, 12, "èéêëïñöûü"}, {10, 14, "èéêëïñöü"}};
+
+    const QSet<QString> dictionary = DutchDictionary();
+    const QRegularExpression accent("[^a-z]");
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.length);
+        QStringList words = WordsOfLength(list.length);
+        EXPECT_EQ(words.removeDuplicates(), 0);
+        EXPECT_EQ(words.size(), 1500);
+        EXPECT_EQ(words.filter(accent).size(), list.accented);
+
+        const QRegularExpression form(QStringLiteral("^[a-z%1]{%2}$").arg(list.accents).arg(list.length));
+        words.removeIf([&](const QString& word) {
+            return form.match(word).hasMatch() && dictionary.contains(word) &&
+                   QSet<QChar>(word.begin(), word.end()).size() >= 3;
+        });
+        EXPECT_THAT(words, IsEmpty());
+    }
+}
+
+// That game accepts only the word that it drew.
+TEST(WordListTest, NoTwoLetterRainWordsHaveTheSameLetters)
+{
+    QHash<QString, QString> wordByLetters;
+    for (const QString& word : WordsOfLength(6) + WordsOfLength(8) + WordsOfLength(10))
+        EXPECT_EQ(std::exchange(wordByLetters[SortedLetters(word)], word), "") << word.toStdString();
+}
+
+using WordStoreTest = AppTest;
+
+TEST_F(WordStoreTest, StartUpGivesEachLevelItsList)
+{
+    for (int level = 1; level <= 3; ++level) {
+        EXPECT_EQ(LetterRainManager::Instance().registeredWords(level), WordsOfLength(4 + 2 * level));
+        EXPECT_EQ(AnagramsManager::Instance().registeredWords(level), WordsOfLength(3 + 2 * level));
+        EXPECT_EQ(WordSearcherManager::Instance().registeredWords(level), WordsOfLength(3 + 2 * level));
+    }
+}
+
+TEST_F(WordStoreTest, AGameAsksEightDifferentWordsAndLeavesTheStoreWhole)
+{
+    const QStringList eight = WordsOfLength(5).first(8);
+    AnagramsManager& rules = AnagramsManager::Instance();
+    rules.Init();
+    for (const QString& word : eight)
+        rules.RegisterWord(1, word);
+
+    for (int game = 0; game < 2; ++game) {
+        StartGame("Anagrams", 1);
+        QStringList asked;
+        for (; rules.questionsProgress() < 8; rules.AdvanceToNextQuestion())
+            asked.append(rules.currentWord());
+        EXPECT_THAT(asked, testing::UnorderedElementsAreArray(eight));
+    }
+}
+
+} // namespace
+
+} // namespace zintari
