@@ -53,12 +53,7 @@ void SortingView::ShowNewQuestion()
     ShowTargets(Rules().leftTargetIconIDs(), Find("CenterPanel/TargetsPanelLeft"));
     ShowTargets(Rules().rightTargetIconIDs(), Find("CenterPanel/TargetsPanelRight"));
 
-    QQuickItem* queuePanel = Find("CenterPanel/QueuePanel");
-    for (int index = 0; index < Rules().queueIconIDs().size(); ++index) {
-        SortingQueueItem* item = _sortingQueueItems.Add(ResourcePaths::SORTING_QUEUE_ITEM, queuePanel);
-        item->setZ(-index);
-        item->Show(Rules().queueIconIDs()[index], QueuePlace(index));
-    }
+    FillQueue();
     After(NEW_QUESTION_DELAY, [this] {
         Rules().RecordTime();
         SetInputEnabled(_buttonsPanel, true);
@@ -69,6 +64,19 @@ void SortingView::ShowTargets(const QStringList& iconIDs, QQuickItem* panel)
 {
     for (const QString& iconID : iconIDs)
         _sortingTargetItems.Add(ResourcePaths::SORTING_TARGET_ITEM, panel)->Show(iconID);
+}
+
+// A card is made as it comes into view: the whole queue at once does not fit in a frame.
+void SortingView::FillQueue()
+{
+    const QStringList& iconIDs = Rules().queueIconIDs();
+    const int needed = Rules().queueProgress() + _visibleQueueItemsAmount;
+    for (int index = _sortingQueueItems.size(); index < needed && index < iconIDs.size(); ++index) {
+        SortingQueueItem* item =
+            _sortingQueueItems.Add(ResourcePaths::SORTING_QUEUE_ITEM, Find("CenterPanel/QueuePanel"));
+        item->setZ(-index);
+        item->Show(iconIDs[index], QueuePlace(index));
+    }
 }
 
 SortingQueueItem::Place SortingView::QueuePlace(int index) const
@@ -102,6 +110,7 @@ void SortingView::Sort(bool toLeft)
 
 void SortingView::AdvanceQueue()
 {
+    FillQueue();
     const int front = Rules().queueProgress();
     const int visible = std::min(_visibleQueueItemsAmount, _sortingQueueItems.size() - front);
     for (int place = 0; place < visible; ++place)

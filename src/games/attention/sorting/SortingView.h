@@ -35,6 +35,7 @@ private:
     void ShowTargets(const QStringList& iconIDs, QQuickItem* panel);
     /// 0 is the front. All symbols beyond the visible places wait on one spot.
     SortingQueueItem::Place QueuePlace(int index) const;
+    void FillQueue();
     void Sort(bool toLeft);
     void AdvanceQueue();
     void DisplayFeedback(bool correct);
