@@ -11,7 +11,7 @@ namespace zintari {
 
 namespace {
 
-constexpr qsizetype CACHE_BYTES = 8 << 20;
+constexpr qsizetype CACHE_BYTES = 4 << 20;
 
 QImage Render(const QString& source, QSize room, const QColor& color)
 {
