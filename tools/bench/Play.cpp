@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 
+#include <malloc.h>
+
 namespace zintari::bench {
 
 namespace {
@@ -185,6 +187,8 @@ void MeasureMemoryGrowth(Report& report)
             player.Play(gameIds.at(played % gameIds.size()));
         const double memory = Megabytes(RESIDENT_MEMORY);
         Report::Note(QStringLiteral("After %1 games").arg(games), memory, "MB");
+        // Tells a leak from memory that the allocator merely holds on to.
+        Report::Note("Of which heap in use", static_cast<double>(mallinfo2().uordblks) / (1 << 20), "MB");
         return memory;
     };
     const double early = memoryAfter(20);
