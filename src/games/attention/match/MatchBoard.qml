@@ -30,7 +30,7 @@ Card {
                 Loader {
                     anchors.fill: parent
                     active: board.litCells.includes(hollow.index)
-                    sourceComponent: MatchTileLayout {}
+                    source: "MatchTileLayout.qml"
                 }
             }
         }
