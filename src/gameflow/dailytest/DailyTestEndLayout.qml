@@ -40,9 +40,9 @@ DailyTestEndView {
             id: feedback
             objectName: "FeedbackText"
             width: parent.width
-            topPadding: Theme.stretch(view.height, 0, 48)
+            topPadding: Theme.stretch(view.height, 12, 48)
             bottomPadding: topPadding
-            lineHeight: 1 + 0.2 * Theme.roominess(view.height)
+            lineHeight: 1.1
         }
     }
     BottomPanel {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zintari
 
@@ -24,7 +25,7 @@ GameStatisticsView {
         GraphPanel {
             width: parent.width
             // It takes what the list leaves of the page.
-            height: Math.max(384, Math.min(840, page.height - percentages.height - friends.height - 2 * page.spacing - Theme.margin))
+            height: Math.max(360, Math.min(1080, page.height - percentages.height - friends.height - 2 * page.spacing - Theme.margin))
             headerHeight: 84
 
             Title {

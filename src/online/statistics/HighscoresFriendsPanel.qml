@@ -50,7 +50,7 @@ HighscoresFriendsItem {
         Paragraph {
             objectName: "NoFriendsText"
             width: parent.width
-            text: "Hier komen de topscores van je vrienden. Met de ronde knop voeg je vrienden toe."
+            text: "Hier zie je straks ook je vrienden."
             color: Theme.inkSoft
         }
     }
