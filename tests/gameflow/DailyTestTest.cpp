@@ -25,6 +25,13 @@ protected:
         Open("MainMenuView");
     }
 
+    /// The screen takes input before all of it is to be seen.
+    void OpenFromMenu()
+    {
+        TapAndSettle("CenterPanel/DailyTestButton");
+        app.Step(0.5);
+    }
+
     /// From the daily test's screen to the first frame of the step's game.
     void StartStep(const QString& gameView)
     {
@@ -67,7 +74,7 @@ TEST_F(DailyTestTest, FiveStepsWithARestartEndInOneTotalAndALockUntilMidnight)
     Prefs().SetString("DailyTestGames", "Groceries TileSum Memory Tile Groceries");
     Prefs().SetString("DailyTestDateTime", "20270309");
     Restart();
-    TapAndSettle("CenterPanel/DailyTestButton");
+    OpenFromMenu();
     EXPECT_EQ(app.Text("BottomPanel/ContinueButton/Text"), "Start");
     StartStep("Groceries1View");
     const QStringList groceries = StudyGroceries(app);
@@ -75,7 +82,7 @@ TEST_F(DailyTestTest, FiveStepsWithARestartEndInOneTotalAndALockUntilMidnight)
     PlayStep("TileSumView", PlayTileSum);
 
     Restart();
-    TapAndSettle("CenterPanel/DailyTestButton");
+    OpenFromMenu();
     EXPECT_THAT(Rows(STEPS), ElementsAre("Boodschappenspel", "Optelspel", "Stap 3 Zoekplaatje",
                                          "Stap 4 Tegelspel", "Stap 5 Boodschappenspel"));
     EXPECT_EQ(app.Text("BottomPanel/ContinueButton/Text"), "Doorgaan");
@@ -112,7 +119,7 @@ TEST_F(DailyTestTest, FiveStepsWithARestartEndInOneTotalAndALockUntilMidnight)
     app.Step(0.5);
     EXPECT_EQ(app.Text("CenterPanel/DailyTestButton/TimerText"), "00:00:02");
     app.Step(3);
-    TapAndSettle("CenterPanel/DailyTestButton");
+    OpenFromMenu();
     EXPECT_EQ(app.Text(LEVEL), "Gevorderde");
     EXPECT_EQ(Rows(STEPS).first(), "Stap 1 Boodschappenspel");
 }

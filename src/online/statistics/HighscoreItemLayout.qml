@@ -1,15 +1,18 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zintari
 
 Rectangle {
+    id: item
+
     property bool isCurrentUser
 
     component Cell: Label {
         height: parent.height
         wrapMode: Text.NoWrap
         horizontalAlignment: Text.AlignRight
-        bold: parent.isCurrentUser
-        color: parent.isCurrentUser ? Theme.text : Theme.ink
+        bold: item.isCurrentUser
+        color: item.isCurrentUser ? Theme.text : Theme.ink
     }
 
     width: Theme.contentWidth - 2 * Theme.gap
