@@ -1,5 +1,6 @@
 #include "support/OnlineTest.h"
 
+#include "device/notifications/NotificationManager.h"
 #include "online/account/UserManager.h"
 
 namespace zintari {
@@ -8,6 +9,7 @@ OnlineTest::OnlineTest(const QStringList& serverArguments) : server(serverArgume
 {
     app.UseServer(server.url());
     UserManager::Instance().setAcceptedPrivacyPolicy(true);
+    NotificationManager::Instance().AcceptPrivacyPolicy();
     Register("Anna");
 }
 
