@@ -75,6 +75,19 @@ bool IsButton(const QQuickItem* item)
            });
 }
 
+QList<QQuickItem*> TappableItems(const QQuickItem* root)
+{
+    ItemList tappable;
+    for (QQuickItem* child : NamedChildren(root)) {
+        if (!child->isEnabled() || !child->isVisible())
+            continue;
+        if (IsButton(child) || child->inherits("QQuickTextInput"))
+            tappable.append(child);
+        tappable += TappableItems(child);
+    }
+    return tappable;
+}
+
 QRectF WindowRect(const QQuickItem* item)
 {
     return item->mapRectToScene(QRectF({}, item->size()));

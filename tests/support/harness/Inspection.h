@@ -17,6 +17,8 @@ std::optional<QString> ShownText(const QQuickItem* item);
 QString ShownPicture(const QQuickItem* item);
 /// Whether it is a button, or a piece that has an unnamed one lying on it.
 bool IsButton(const QQuickItem* item);
+/// The buttons and fields under `root` that a tap would reach now.
+QList<QQuickItem*> TappableItems(const QQuickItem* root);
 QRectF WindowRect(const QQuickItem* item);
 
 /// Every named item under `root` that is shown, with its path, rectangle, text and picture.

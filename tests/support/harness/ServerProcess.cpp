@@ -45,6 +45,20 @@ void ServerProcess::Restart()
     Start();
 }
 
+void ServerProcess::Freeze()
+{
+    if (_process.state() == QProcess::Running)
+        kill(static_cast<pid_t>(_process.processId()), SIGSTOP);
+}
+
+void ServerProcess::Recover()
+{
+    if (_process.state() == QProcess::Running)
+        kill(static_cast<pid_t>(_process.processId()), SIGCONT);
+    else
+        Start();
+}
+
 void ServerProcess::Start()
 {
     constexpr QByteArrayView READY = "Listening on ";

@@ -32,6 +32,12 @@ public:
     /// Kills the server if it still runs, and starts it again on the same port and data.
     void Restart();
 
+    /// Makes the server hang: it takes connections, and answers none until it recovers.
+    void Freeze();
+
+    /// Undoes a `Kill` or a `Freeze`.
+    void Recover();
+
 private:
     void Start();
 
