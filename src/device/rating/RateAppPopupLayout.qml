@@ -10,15 +10,10 @@ RateAppPopup {
     PopupFrame {
         id: frame
 
-        Row {
+        Emblem {
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 12
-
-            Repeater {
-                model: 5
-
-                Icon { name: "Star"; size: 108; color: Theme.accent }
-            }
+            width: 192
+            icon: "Star"
         }
         PopupMessage {}
         Column {

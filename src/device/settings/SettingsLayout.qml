@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zintari
 
@@ -11,9 +12,12 @@ SettingsView {
     }
 
     FormFrame {
+        id: frame
+        anchors.bottomMargin: version.height + Theme.gap
         screen: view
         titleId: "Settings"
-        emblem: Emblem { icon: "Settings" }
+        // In the corner it would pass for the main menu's settings button.
+        emblem: Emblem { icon: "Settings"; visible: frame.roomy }
 
         TickButton {
             objectName: "SoundToggleButton"
@@ -62,6 +66,7 @@ SettingsView {
         }
     }
     Label {
+        id: version
         objectName: "VersionNumberText"
         anchors { bottom: parent.bottom; bottomMargin: Theme.margin; horizontalCenter: parent.horizontalCenter }
         height: 72
