@@ -94,7 +94,9 @@ TEST_F(RatePrompt, ComesAtTwelveGamesAndReturnsOnlyAfterAPlainNo)
         TapAndSettle("ButtonsPanel/" + button + "Button");
         EXPECT_EQ(StatisticsManager::Instance().completedGamesAmount(), returns ? 0 : 12);
         EXPECT_EQ(app.recording().openedUrls.contains(Settings::APP_URL_ANDROID), button == "Confirm");
-        EXPECT_EQ(promptsAt(12), returns);
+        ASSERT_EQ(promptsAt(12), returns);
+        if (returns)
+            BackAndSettle();
     }
 }
 

@@ -9,6 +9,7 @@ NotificationsView {
         height: Theme.stretch(view.height, 180, 216)
     }
     component TimeField: InputField {
+        id: field
         width: 216
         height: 156
         horizontalAlignment: TextInput.AlignHCenter
@@ -18,7 +19,13 @@ NotificationsView {
         font { pixelSize: Theme.largePieceSize; bold: true }
         // Two digits fill it, so typing has to replace them.
         onActiveFocusChanged: if (activeFocus) selectAll()
-        onReleased: selectAll()
+
+        TapArea {
+            onClicked: {
+                field.forceActiveFocus()
+                field.selectAll()
+            }
+        }
     }
 
     FormFrame {
