@@ -1,5 +1,6 @@
 #include "support/OnlineTest.h"
 
+#include "device/notifications/NotificationManager.h"
 #include "gameflow/catalogue/GamesManager.h"
 #include "online/account/UserManager.h"
 #include "online/statistics/StatisticsManager.h"
@@ -8,8 +9,10 @@ namespace zintari {
 
 OnlineTest::OnlineTest(const QStringList& serverArguments) : server(serverArguments)
 {
-    app.UseServer(server.url());
+    // On a busy machine hashing a password takes its time, and this server always answers.
+    app.UseServer(server.url(), std::chrono::seconds(60));
     UserManager::Instance().setAcceptedPrivacyPolicy(true);
+    NotificationManager::Instance().AcceptPrivacyPolicy();
     Register("Anna");
 }
 

@@ -17,7 +17,7 @@ GameStatisticsView {
     ScrollList {
         id: page
         objectName: "CenterPanel"
-        contentName: ""
+        panelName: ""
         anchors { top: bar.bottom; bottom: buttons.top; bottomMargin: Theme.gap }
         width: parent.width
         spacing: 36
