@@ -28,6 +28,13 @@ constexpr const char* SCREENS[] = {
     "UpdateRequiredView",
 
     // Daily test, statistics and friends
+    "DailyTestView",
+    "DailyTestEndView",
+    "SelectStatisticsView",
+    "GameStatisticsView",
+    "FriendsView",
+    "AddFriendsView",
+    "FriendStatisticsView",
 
     // Settings and information
     "PrivacyPolicyView",

@@ -1,6 +1,8 @@
 #include "support/OnlineTest.h"
 
+#include "gameflow/catalogue/GamesManager.h"
 #include "online/account/UserManager.h"
+#include "online/statistics/StatisticsManager.h"
 
 namespace zintari {
 
@@ -24,6 +26,13 @@ void OnlineTest::SignIn(const QString& name)
 {
     UserManager::Instance().Login({.email = name + "@example.org", .password = PASSWORD}, false);
     app.Settle();
+}
+
+void OnlineTest::SubmitScore(const QString& gameId, int score)
+{
+    app.SelectGame(gameId);
+    StatisticsManager::Instance().SubmitScore(GamesManager::Instance().selectedGame()->gametype(), score);
+    app.Step(0);
 }
 
 } // namespace zintari

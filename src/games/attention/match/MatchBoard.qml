@@ -27,11 +27,10 @@ Card {
                 radius: 12
                 color: Theme.cardShade
 
-                // Not a Loader, which in Qt 6.4 cannot make a bound component.
-                Repeater {
-                    model: board.litCells.includes(hollow.index) ? 1 : 0
-
-                    MatchTileLayout { width: hollow.width; height: hollow.height }
+                Loader {
+                    anchors.fill: parent
+                    active: board.litCells.includes(hollow.index)
+                    source: "MatchTileLayout.qml"
                 }
             }
         }
