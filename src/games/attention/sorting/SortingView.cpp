@@ -57,7 +57,9 @@ void SortingView::ShowNewQuestion()
     for (int index = 0; index < Rules().queueIconIDs().size(); ++index) {
         SortingQueueItem* item = _sortingQueueItems.Add(ResourcePaths::SORTING_QUEUE_ITEM, queuePanel);
         item->setZ(-index);
-        item->Show(Rules().queueIconIDs()[index], QueuePlace(index));
+        item->PrepareForShow(Rules().queueIconIDs()[index]);
+        item->SnapToPositionAndScale(QueuePlace(index));
+        item->ShowElements();
     }
     After(NEW_QUESTION_DELAY, [this] {
         Rules().RecordTime();
@@ -110,8 +112,7 @@ void SortingView::AdvanceQueue()
 
 void SortingView::DisplayFeedback(bool correct)
 {
-    _feedbackIcons.Show(correct);
-    PlaySound(correct ? AudioIDs::CORRECT : AudioIDs::INCORRECT);
+    _feedbackIcons.ShowWithSound(correct);
     After(FEEDBACK_DISPLAY_DURATION, &SortingView::HandleFeedbackDisplayCompleted);
 }
 
