@@ -9,6 +9,7 @@ set(ZINTARI_INFO_FAQ_URL "https://example.org/zintari/vragen" CACHE STRING "Freq
 set(ZINTARI_INFO_TERMS_URL "https://example.org/zintari/voorwaarden" CACHE STRING "The terms of use")
 set(ZINTARI_INFO_PRIVACY_URL "https://example.org/zintari/privacy" CACHE STRING "The privacy statement")
 set(ZINTARI_TRACKER_SITE_ID 100001 CACHE STRING "The page tracker's six-digit site id")
+set(ZINTARI_PUSH_SERVICE_APP_ID "3f6c1d52-8a47-4be0-9c15-72d0e4a9b831" CACHE STRING "The app's id at the push service")
 set(ZINTARI_HASH_KEY1 "6e7dfcd3-37e2-4fa9-bd59-ce90bf2d23f2" CACHE STRING "A score hash key, shared with the server")
 set(ZINTARI_HASH_KEY2 "a76f761f-0e20-4be8-955d-0bba18ff5333" CACHE STRING "A score hash key, shared with the server")
 set(ZINTARI_HASH_KEY3 "752adff1-b0c0-41d7-a3bd-3766673e4940" CACHE STRING "A score hash key, shared with the server")

@@ -2,6 +2,8 @@
 
 #include "BuildSettings.h"
 #include "app/GeneralManager.h"
+#include "app/Screens.h"
+#include "framework/language/LanguageManager.h"
 #include "framework/splash/Splash.h"
 
 #include <QQuickWindow>
@@ -37,9 +39,21 @@ void App::StartWithSplash()
 
 void App::StartMainScene()
 {
+    LoadMainScene();
+    GeneralManager::Instance().Start();
+}
+
+void App::StartTestScreen(const QString& name)
+{
+    LoadMainScene();
+    LanguageManager::Instance().SetCurrentLanguage(InitLanguagesCommand::DUTCH, true);
+    ShowTestScreen(name);
+}
+
+void App::LoadMainScene()
+{
     _scene = _engine.Instantiate("MainScene", _engine.root());
     GeneralManager::Instance().Init();
-    GeneralManager::Instance().Start();
 }
 
 } // namespace zintari

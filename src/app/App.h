@@ -17,10 +17,14 @@ public:
     /// Shows the splash, and the main scene after it.
     void StartWithSplash();
     void StartMainScene();
+    /// Starts the managers, and shows one of `TestScreenNames` in place of the first screen.
+    void StartTestScreen(const QString& name);
 
     Engine& engine() { return _engine; }
 
 private:
+    void LoadMainScene();
+
     std::unique_ptr<Platform> _platform;
     Engine _engine;
     QPointer<QQuickItem> _scene;

@@ -5,6 +5,7 @@
 #include "app/Screens.h"
 #include "device/analytics/AnalyticsManager.h"
 #include "device/analytics/AtTrackerManager.h"
+#include "device/notifications/NotificationManager.h"
 #include "device/sharing/ShareManager.h"
 #include "engine/Engine.h"
 #include "framework/audio/AudioManager.h"
@@ -65,6 +66,7 @@ void GeneralManager::Init()
     AudioManager::Instance().Init();
     FacebookManager::Instance().Init();
     AnalyticsManager::Instance().Init();
+    NotificationManager::Instance().Init();
     AtTrackerManager::Instance().Init();
     ShareManager::Instance().Init();
     SignInWithAppleManager::Instance().Init();
@@ -73,15 +75,15 @@ void GeneralManager::Init()
     MemoryManager::Instance().Init();
     CorrectionManager::Instance().Init();
     UniqueManager::Instance().Init();
-    SequenceManager::Instance().Init();
     LetterRainManager::Instance().Init();
+    SequenceManager::Instance().Init();
     MathTilesManager::Instance().Init();
     AnagramsManager::Instance().Init();
     TileSumManager::Instance().Init();
-    PathFinderManager::Instance().Init();
     GroceryCounterManager::Instance().Init();
-    SortingManager::Instance().Init();
     WordSearcherManager::Instance().Init();
+    SortingManager::Instance().Init();
+    PathFinderManager::Instance().Init();
 
     InitResourcePoolsCommand::Execute();
     InitLanguagesCommand::Execute();

@@ -12,29 +12,37 @@ namespace {
 constexpr LevelTable<int> LETTER_RAIN_LENGTHS{6, 8, 10};
 constexpr LevelTable<int> WORD_GAME_LENGTHS{5, 7, 9};
 
-void RegisterWords(WordGameRules& rules, const LevelTable<int>& wordLengths)
+void ForEachWord(const LevelTable<int>& wordLengths, auto registerWord)
 {
     for (int difficulty = 1; difficulty <= Game::MAX_DIFFICULTY; ++difficulty) {
         for (const QString& word : WordsOfLength(wordLengths.at(difficulty - 1)))
-            rules.RegisterWord(difficulty, word);
+            registerWord(difficulty, word);
     }
+}
+
+void RegisterWordGameWords(WordGameRules& rules)
+{
+    ForEachWord(WORD_GAME_LENGTHS,
+                [&](int difficulty, const QString& word) { rules.RegisterWord(difficulty, word); });
 }
 
 } // namespace
 
 void InitLetterRainWordsCommand::Execute()
 {
-    RegisterWords(LetterRainManager::Instance(), LETTER_RAIN_LENGTHS);
+    ForEachWord(LETTER_RAIN_LENGTHS, [](int difficulty, const QString& word) {
+        LetterRainManager::Instance().RegisterLetterRainWord(difficulty, LetterRainWord(word));
+    });
 }
 
 void InitAnagramsWordsCommand::Execute()
 {
-    RegisterWords(AnagramsManager::Instance(), WORD_GAME_LENGTHS);
+    RegisterWordGameWords(AnagramsManager::Instance());
 }
 
 void InitWordSearcherWordCommand::Execute()
 {
-    RegisterWords(WordSearcherManager::Instance(), WORD_GAME_LENGTHS);
+    RegisterWordGameWords(WordSearcherManager::Instance());
 }
 
 } // namespace zintari

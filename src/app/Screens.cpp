@@ -1,5 +1,6 @@
 #include "app/Screens.h"
 
+#include "engine/Engine.h"
 #include "framework/views/ViewsManager.h"
 
 namespace zintari {
@@ -28,9 +29,19 @@ constexpr const char* SCREENS[] = {
     "UpdateRequiredView",
 
     // Daily test, statistics and friends
+    "DailyTestView",
+    "DailyTestEndView",
+    "SelectStatisticsView",
+    "GameStatisticsView",
+    "FriendsView",
+    "AddFriendsView",
+    "FriendStatisticsView",
 
     // Settings and information
     "PrivacyPolicyView",
+    "SettingsView",
+    "NotificationsView",
+    "AboutView",
 
     // Memory games
     "Groceries1View",
@@ -65,6 +76,18 @@ void RegisterScreens()
 {
     for (const char* name : SCREENS)
         ViewsManager::Instance().RegisterView(name);
+}
+
+QStringList TestScreenNames()
+{
+    return {"AtTrackerView", "LocalNotificationsView", "NativeSharingView", "SignInWithAppleView"};
+}
+
+QQuickItem* ShowTestScreen(const QString& name)
+{
+    Engine& engine = Engine::Current();
+    return engine.Instantiate(name.chopped(View::GAME_VIEW_SUFFIX.size()) + "Layout",
+                              FindChild(engine.root(), "Canvas/CanvasSafeArea/ViewsContainer"));
 }
 
 } // namespace zintari

@@ -1,6 +1,7 @@
 #include "BuildSettings.h"
 #include "app/App.h"
 #include "app/FrameLoop.h"
+#include "app/Screens.h"
 #include "engine/Picture.h"
 #include "framework/Settings.h"
 #include "platform/HttpClient.h"
@@ -25,6 +26,8 @@ struct CommandLine
 {
     QString dataDir;
     QUrl serverUrl;
+    /// Empty for the app itself.
+    QString testScreen;
 };
 
 [[noreturn]] void Fail(const QString& message, int exitCode)
@@ -45,7 +48,10 @@ CommandLine ReadCommandLine(int argc, char** argv)
     const QCommandLineOption dataDir("data-dir", "Keep the player's data in <dir>.", "dir",
                                      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     const QCommandLineOption server("server", "Use the game server at <url>.", "url", Settings::HOST_URL);
-    parser.addOptions({help, version, dataDir, server});
+    const QString testScreens = TestScreenNames().join(", ");
+    const QCommandLineOption testScreen("test-screen", "Try a plugin by hand, on one of " + testScreens + '.',
+                                        "name");
+    parser.addOptions({help, version, dataDir, server, testScreen});
 
     if (!parser.parse(QCoreApplication::arguments()))
         Fail(parser.errorText(), EXIT_BAD_USAGE);
@@ -53,6 +59,8 @@ CommandLine ReadCommandLine(int argc, char** argv)
         Fail("Unexpected argument '" + parser.positionalArguments().first() + "'.", EXIT_BAD_USAGE);
     if (parser.value(dataDir).isEmpty())
         Fail("--data-dir needs a folder.", EXIT_BAD_USAGE);
+    if (parser.isSet(testScreen) && !TestScreenNames().contains(parser.value(testScreen)))
+        Fail("--test-screen needs one of " + testScreens + '.', EXIT_BAD_USAGE);
     if (parser.isSet(help))
         parser.showHelp();
     if (parser.isSet(version))
@@ -60,7 +68,7 @@ CommandLine ReadCommandLine(int argc, char** argv)
     const std::optional<QUrl> serverUrl = HttpClient::ParseBaseUrl(parser.value(server));
     if (!serverUrl)
         Fail("--server needs an address that starts with http:// or https://.", EXIT_BAD_USAGE);
-    return {parser.value(dataDir), *serverUrl};
+    return {parser.value(dataDir), *serverUrl, parser.value(testScreen)};
 }
 
 // Upright at 9:16, as large as fits the desktop.
@@ -85,9 +93,13 @@ int main(int argc, char** argv)
              EXIT_FAILURE);
 
     const QGuiApplication application(argc, argv);
-    App app(MakeDesktopPlatform(commandLine.serverUrl), {.dataDir = commandLine.dataDir});
+    App app(MakeDesktopPlatform(commandLine.serverUrl, commandLine.dataDir),
+            {.dataDir = commandLine.dataDir});
     OpenWindow(app.engine().window());
-    app.StartWithSplash();
+    if (commandLine.testScreen.isEmpty())
+        app.StartWithSplash();
+    else
+        app.StartTestScreen(commandLine.testScreen);
     const FrameLoop frameLoop(app.engine());
     return QGuiApplication::exec();
 }

@@ -13,6 +13,12 @@ int RandomInt(int from, int to);
 /// Uniform from 0 to 1, both included.
 float RandomUnit();
 
+/// Uniform from `least` to `most`, both included.
+inline int RandomIntInclusive(int least, int most)
+{
+    return RandomInt(least, most + 1);
+}
+
 inline bool RandomCoin()
 {
     return RandomInt(0, 2) == 1;

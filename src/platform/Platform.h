@@ -4,7 +4,9 @@
 #include "platform/AudioOutput.h"
 #include "platform/FacebookSdk.h"
 #include "platform/JavaBridge.h"
+#include "platform/LocalScheduler.h"
 #include "platform/Notices.h"
+#include "platform/PushService.h"
 #include "platform/Shell.h"
 #include "platform/WebClient.h"
 
@@ -29,6 +31,8 @@ public:
     std::unique_ptr<WebClient> web;
     std::unique_ptr<FacebookSdk> facebook;
     std::unique_ptr<AppleSignIn> apple;
+    std::unique_ptr<LocalScheduler> scheduler;
+    std::unique_ptr<PushService> push;
 };
 
 } // namespace zintari

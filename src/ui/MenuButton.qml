@@ -6,8 +6,11 @@ CardButton {
     id: button
 
     property alias textId: caption.textId
+    property alias text: caption.text
     property alias icon: icon.name
     property color iconColor: Theme.stagePanel
+    // The room that the caption leaves at its right.
+    property real captionMargin: unlocked ? Theme.gap : 228
 
     width: Theme.contentWidth
     height: 180
@@ -33,7 +36,7 @@ CardButton {
     Label {
         id: caption
         objectName: "Text"
-        anchors { left: iconPanel.right; leftMargin: 36; right: parent.right; rightMargin: button.unlocked ? Theme.gap : 228 }
+        anchors { left: iconPanel.right; leftMargin: 36; right: parent.right; rightMargin: button.captionMargin }
         height: parent.height
         horizontalAlignment: Text.AlignLeft
         size: Theme.buttonSize

@@ -7,6 +7,7 @@ Flickable {
 
     default property alias content: column.data
     property alias spacing: column.spacing
+    property alias panelName: column.objectName
 
     contentWidth: width
     contentHeight: column.height + Theme.margin

@@ -6,6 +6,7 @@ CardButton {
     id: button
 
     property alias textId: caption.textId
+    property alias text: caption.text
     property alias textSize: caption.size
     property alias icon: icon.name
     property bool secondary

@@ -19,6 +19,7 @@ QtObject {
     readonly property color cardLine: "#D9CDB4"
     readonly property color ink: "#14263A"
     readonly property color inkSoft: "#556273"
+    readonly property color timeInk: "#425C98"
     readonly property color pressShade: "#3314263A"
 
     // The one button that says what to do next, and buttons that are closed

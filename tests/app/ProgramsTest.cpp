@@ -33,7 +33,7 @@ TEST(ProgramsTest, TheAppAnswersItsOptionsWithoutADisplay)
 {
     EXPECT_EQ(RunWithoutDisplay("zintari", {"--version"}).output, "zintari 1.4\n");
     EXPECT_TRUE(RunWithoutDisplay("zintari", {"--help"}).output.contains("--data-dir"));
-    for (const char* bad : {"--nonsense", "--data-dir", "stray"}) {
+    for (const char* bad : {"--nonsense", "--data-dir", "stray", "--test-screen=MainMenuView"}) {
         const Outcome outcome = RunWithoutDisplay("zintari", {bad});
         EXPECT_EQ(outcome.exitCode, 2) << bad;
         EXPECT_EQ(outcome.errors.count('\n'), 1) << bad;

@@ -2,6 +2,7 @@
 #include "games/Players.h"
 #include "online/statistics/StatisticsManager.h"
 #include "support/AppTest.h"
+#include "support/harness/Inspection.h"
 
 namespace zintari {
 
@@ -149,31 +150,76 @@ protected:
     {
         return app.Text("CenterPanel/GameEndItem_" + row + "/ValuePanel/ValueText");
     }
+
+    void PlayAndCheck(const PlayThrough& game)
+    {
+        StartGame(game.gameId, game.level);
+        game.player(app, game.answers);
+        StepUntilView("GameEndView");
+        app.Settle();
+
+        EXPECT_EQ(Result("Correct"), game.correct);
+        EXPECT_EQ(Result("Score").toInt(), game.baseScore);
+        EXPECT_EQ(Result("Bonus").toInt(), game.bonus);
+        const StatisticsManager& statistics = StatisticsManager::Instance();
+        EXPECT_EQ(statistics.recentScores().last().score, game.baseScore + game.bonus);
+        EXPECT_EQ(statistics.completedGamesAmount(), 1);
+        EXPECT_EQ(app.recording().music, Recording::Music::Stopped);
+        EXPECT_FALSE(Timer::Instance().isRunning());
+    }
 };
 
-TEST_P(PlayThroughTest, EndsOnTheScoreWorkedOutByHand)
+std::string RowName(const testing::TestParamInfo<PlayThrough>& info)
 {
-    const PlayThrough& game = GetParam();
-    StartGame(game.gameId, game.level);
-    game.player(app, game.answers);
-    StepUntilView("GameEndView");
-    app.Settle();
-
-    EXPECT_EQ(Result("Correct"), game.correct);
-    EXPECT_EQ(Result("Score").toInt(), game.baseScore);
-    EXPECT_EQ(Result("Bonus").toInt(), game.bonus);
-    const StatisticsManager& statistics = StatisticsManager::Instance();
-    EXPECT_EQ(statistics.recentScores().last().score, game.baseScore + game.bonus);
-    EXPECT_EQ(statistics.completedGamesAmount(), 1);
-    EXPECT_EQ(app.recording().music, Recording::Music::Stopped);
-    EXPECT_FALSE(Timer::Instance().isRunning());
-}
-
-INSTANTIATE_TEST_SUITE_P(Games, PlayThroughTest, testing::ValuesIn(PLAY_THROUGHS), [](const auto& info) {
     const PlayThrough& game = info.param;
     return std::string(game.gameId) + game.variant + "_Level" + std::to_string(game.level) +
            (game.answers == AllRight ? "_Right" : "_Wrong");
-});
+}
+
+TEST_P(PlayThroughTest, EndsOnTheScoreWorkedOutByHand)
+{
+    PlayAndCheck(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, PlayThroughTest, testing::ValuesIn(PLAY_THROUGHS), RowName);
+
+class AbandonedGameTest : public PlayThroughTest
+{
+protected:
+    QList<QQuickItem*> pieces() const
+    {
+        QList<QQuickItem*> items = TappableItems(app.top());
+        items.removeOne(app.Find("TopBar/PauseButton"));
+        return items;
+    }
+};
+
+TEST_P(AbandonedGameTest, LeavesNothingBehindForTheNextGame)
+{
+    const PlayThrough& game = GetParam();
+    // The largest field, left a moment after a tap: with the question half answered, or in its feedback.
+    StartGame(game.gameId, 3);
+    app.StepUntil([&] { return !pieces().isEmpty(); });
+    app.Step(THINKING_TIME);
+    app.Tap(pieces().last());
+    app.Step(0.6);
+    app.Show("MainMenuView");
+    app.Settle();
+
+    PlayAndCheck(game);
+}
+
+// Not Groceries, whose only button while the list is studied asks a question.
+std::vector<PlayThrough> GamesToAbandon()
+{
+    std::vector<PlayThrough> games;
+    std::ranges::copy_if(PLAY_THROUGHS, std::back_inserter(games), [](const PlayThrough& game) {
+        return game.level == 1 && game.answers == AllRight && game.player != PlayGroceries;
+    });
+    return games;
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, AbandonedGameTest, testing::ValuesIn(GamesToAbandon()), RowName);
 
 } // namespace
 

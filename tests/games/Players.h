@@ -13,6 +13,9 @@ inline constexpr double THINKING_TIME = 1;
 
 // Memory games
 void PlayGroceries(Harness& app, Answers answers);
+/// Its two phases, which the daily test plays apart. The study gives the names that were to be read.
+QStringList StudyGroceries(Harness& app);
+void RecallGroceries(Harness& app, QStringList names, Answers answers);
 void PlayMemory(Harness& app, Answers answers);
 void PlayTile(Harness& app, Answers answers);
 void PlayPathFinder(Harness& app, Answers answers);

@@ -4,6 +4,21 @@
 
 namespace zintari {
 
+namespace {
+
+QStringList TextsIn(const QQuickItem* item)
+{
+    QStringList texts;
+    for (const QQuickItem* child : NamedChildren(item)) {
+        if (const std::optional<QString> text = ShownText(child); text && IsShown(child))
+            texts.append(*text);
+        texts += TextsIn(child);
+    }
+    return texts;
+}
+
+} // namespace
+
 void AppTest::TapAndSettle(const QString& path)
 {
     app.Tap(path);
@@ -32,6 +47,16 @@ void AppTest::StartGame(const QString& gameId, int level)
 void AppTest::StepUntilView(const QString& viewName)
 {
     app.StepUntil([&] { return app.viewName() == viewName; });
+}
+
+QStringList AppTest::Rows(const QString& listPath) const
+{
+    QStringList rows;
+    for (const QQuickItem* row : NamedChildren(app.Find(listPath))) {
+        if (IsShown(row))
+            rows.append(TextsIn(row).join(u' '));
+    }
+    return rows;
 }
 
 } // namespace zintari

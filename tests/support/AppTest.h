@@ -18,6 +18,8 @@ protected:
     /// Shows a game's screen as the count-down would, at that level, without stepping.
     void StartGame(const QString& gameId, int level);
     void StepUntilView(const QString& viewName);
+    /// What the player reads in each row of a list, a row's texts joined by spaces.
+    QStringList Rows(const QString& listPath) const;
 
     Harness app;
 };

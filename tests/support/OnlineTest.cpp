@@ -1,13 +1,18 @@
 #include "support/OnlineTest.h"
 
+#include "device/notifications/NotificationManager.h"
+#include "gameflow/catalogue/GamesManager.h"
 #include "online/account/UserManager.h"
+#include "online/statistics/StatisticsManager.h"
 
 namespace zintari {
 
 OnlineTest::OnlineTest(const QStringList& serverArguments) : server(serverArguments)
 {
-    app.UseServer(server.url());
+    // On a busy machine hashing a password takes its time, and this server always answers.
+    app.UseServer(server.url(), std::chrono::seconds(60));
     UserManager::Instance().setAcceptedPrivacyPolicy(true);
+    NotificationManager::Instance().AcceptPrivacyPolicy();
     Register("Anna");
 }
 
@@ -24,6 +29,13 @@ void OnlineTest::SignIn(const QString& name)
 {
     UserManager::Instance().Login({.email = name + "@example.org", .password = PASSWORD}, false);
     app.Settle();
+}
+
+void OnlineTest::SubmitScore(const QString& gameId, int score)
+{
+    app.SelectGame(gameId);
+    StatisticsManager::Instance().SubmitScore(GamesManager::Instance().selectedGame()->gametype(), score);
+    app.Step(0);
 }
 
 } // namespace zintari

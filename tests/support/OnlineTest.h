@@ -18,6 +18,8 @@ protected:
     User Register(const QString& name);
     /// Goes to the main menu as a player who was registered before.
     void SignIn(const QString& name);
+    /// Hands in a score for the player who is signed in, and waits for the server's reply.
+    void SubmitScore(const QString& gameId, int score);
 
     ServerProcess server;
 };

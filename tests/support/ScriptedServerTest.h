@@ -11,6 +11,8 @@ class ScriptedServerTest : public AppTest
 {
 protected:
     static constexpr const char* SIGNED_IN = R"({"success":true,"user":{"id":7},"token":"t"})";
+    /// An error after which the player stays on the screen.
+    static constexpr const char* REFUSED = R"({"error":{"title":"Nee","message":"Nu niet.","onError":3}})";
 
     ScriptedServerTest();
 

@@ -1,5 +1,6 @@
 #include "device/information/PrivacyPolicyView.h"
 
+#include "device/notifications/NotificationManager.h"
 #include "framework/Settings.h"
 #include "framework/items/LogoItem.h"
 #include "framework/views/ViewsManager.h"
@@ -29,6 +30,7 @@ void PrivacyPolicyView::HandleAcceptButtonClicked()
 {
     ReportClick("AcceptButton");
     UserManager::Instance().setAcceptedPrivacyPolicy(true);
+    NotificationManager::Instance().AcceptPrivacyPolicy();
     HideElements([] {
         ViewsManager::Instance().DisableInteractionWhileLoading();
         UserManager::Instance().AttemptAutoLogin();

@@ -55,4 +55,10 @@ inline void PlaySound(const QString& audioID)
     AudioManager::Instance().PlaySoundEffect(audioID);
 }
 
+/// The sound of a right or a wrong answer.
+inline void PlayVerdictSound(bool correct)
+{
+    PlaySound(correct ? AudioIDs::CORRECT : AudioIDs::INCORRECT);
+}
+
 } // namespace zintari

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/audio/AudioManager.h"
 #include "framework/views/ElementStages.h"
 
 namespace zintari {
@@ -44,6 +45,11 @@ public:
         }
     }
     void Show(bool correct) const { (correct ? _correct : _incorrect)->Show(); }
+    void ShowWithSound(bool correct) const
+    {
+        Show(correct);
+        PlayVerdictSound(correct);
+    }
     void Hide() const
     {
         _correct->Hide();

@@ -8,6 +8,8 @@ Card {
     required property GameButton button
     property alias textName: caption.objectName
     property alias iconPanelName: badge.objectName
+    property string iconName: iconNames[button.gameId] ?? button.gameId + "Icon"
+    property string trailingIcon: "Next"
 
     // Two icons go by older names.
     readonly property var iconNames: ({ LetterRain: "WirWarIcon", Anagrams: "AnagramIcon" })
@@ -31,7 +33,7 @@ Card {
         size: parent.height - 36
         gameId: face.button.gameId
         categoryId: face.button.categoryId
-        iconName: face.iconNames[gameId] ?? gameId + "Icon"
+        iconName: face.iconName
     }
     Label {
         id: caption
@@ -47,7 +49,7 @@ Card {
     Icon {
         anchors { right: parent.right; rightMargin: 36; verticalCenter: parent.verticalCenter }
         visible: face.button.unlocked
-        name: "Next"
+        name: face.trailingIcon
         size: 56
         color: Theme.inkSoft
     }

@@ -42,6 +42,7 @@ void GamesManager::AddGamesCategory(GamesCategory category)
 {
     for (const Game& game : _gamesCategories.emplace_back(std::move(category)).games()) {
         _gamesByID.insert(game.id(), &game);
+        _allGames.append(&game);
         if (game.isNew())
             _newGames.append(&game);
     }

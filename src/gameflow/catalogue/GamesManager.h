@@ -19,6 +19,8 @@ public:
     void AddGamesCategory(GamesCategory category);
     const std::deque<GamesCategory>& gamesCategories() const { return _gamesCategories; }
     const QHash<QString, const Game*>& gamesByID() const { return _gamesByID; }
+    /// In the order of the catalogue.
+    GameList allGames() const { return _allGames; }
     const GameList& newGames() const { return _newGames; }
     /// Empty for a game that no category lists.
     QString CategoryIdOf(const Game& game) const;
@@ -71,6 +73,7 @@ private:
 
     std::deque<GamesCategory> _gamesCategories;
     QHash<QString, const Game*> _gamesByID;
+    GameList _allGames;
     GameList _newGames;
     const Game* _selectedGame = nullptr;
     const Game* _selectedStatisticsGame = nullptr;

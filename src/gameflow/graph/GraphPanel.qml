@@ -3,11 +3,16 @@ import Zintari
 
 // The card around "Graph", with room at the sides for its labels.
 Card {
+    id: panel
+
+    // Room over the graph, for a title.
+    property real headerHeight: 0
+
     objectName: "GraphPanel"
 
     Graph {
         objectName: "Graph"
-        anchors { fill: parent; leftMargin: 156; rightMargin: 192; topMargin: Theme.margin; bottomMargin: Theme.margin }
+        anchors { fill: parent; leftMargin: 156; rightMargin: 192; topMargin: Theme.margin + panel.headerHeight; bottomMargin: Theme.margin }
 
         Rectangle {
             width: 4

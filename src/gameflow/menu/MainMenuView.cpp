@@ -1,16 +1,30 @@
 #include "gameflow/menu/MainMenuView.h"
 
 #include "device/analytics/AnalyticsManager.h"
+#include "device/notifications/NotificationManager.h"
+#include "device/rating/RateAppPopup.h"
+#include "engine/Engine.h"
+#include "framework/Settings.h"
 #include "framework/items/LogoItem.h"
 #include "framework/items/MultiTargetButton.h"
 #include "framework/language/LanguageTextIDs.h"
+#include "framework/popups/PopupsManager.h"
+#include "framework/resources/ResourcePaths.h"
 #include "framework/views/ViewsManager.h"
 #include "gameflow/catalogue/GamesManager.h"
 #include "online/account/UserManager.h"
+#include "online/statistics/StatisticsManager.h"
+#include "platform/Platform.h"
 
 namespace zintari {
 
 using namespace LanguageTextIDs;
+
+namespace {
+
+constexpr QLatin1String PROMPTED_FOR_RATE_APP_SAVE_ID{"PromptedForRateApp"};
+
+} // namespace
 
 void MainMenuView::Init()
 {
@@ -41,10 +55,38 @@ void MainMenuView::Show()
     _dailyTestButton->setUnlocked(signedIn && !_displayTimer);
     _statisticsButton->setUnlocked(signedIn);
     _friendsManagementButton->setUnlocked(signedIn);
+    if (signedIn)
+        NotificationManager::Instance().ScheduleDailyNotifications(false);
 
     ShowElements();
     Find<LogoItem>("LogoItem")->Show(cameFrom(LOGIN_OPTIONS_VIEW) || cameFrom(PRIVACY_POLICY_VIEW));
     AnalyticsManager::Instance().TrackView("", "", "", "home", "[home]");
+}
+
+void MainMenuView::HandleElementsShown()
+{
+    View::HandleElementsShown();
+    if (Prefs().GetInt(PROMPTED_FOR_RATE_APP_SAVE_ID) == 0 &&
+        StatisticsManager::Instance().completedGamesAmount() >=
+            StatisticsManager::RATE_APP_PROMPT_COMPLETED_GAMES_AMOUNT)
+        PromptRateApp();
+}
+
+void MainMenuView::PromptRateApp()
+{
+    auto* prompt = PopupsManager::Instance().GetPopupInstance<RateAppPopup>(ResourcePaths::RATE_APP_POPUP);
+    prompt->SetRateAppPopupContent();
+    Subscribe(prompt, &RateAppPopup::OnCancelled, [prompt] {
+        if (prompt->showAgain())
+            StatisticsManager::Instance().setCompletedGamesAmount(0);
+        else
+            Prefs().SetInt(PROMPTED_FOR_RATE_APP_SAVE_ID, 1);
+    });
+    Subscribe(prompt, &RateAppPopup::OnConfirmed, [] {
+        Prefs().SetInt(PROMPTED_FOR_RATE_APP_SAVE_ID, 1);
+        Platform::Current().shell->OpenUrl(Settings::APP_URL_ANDROID);
+    });
+    prompt->Open(false);
 }
 
 void MainMenuView::HandleSettingsButtonClicked()

@@ -23,8 +23,10 @@ public:
 
 protected:
     void Init() override;
+    void HandleElementsShown() override;
 
 private:
+    void PromptRateApp();
     void UpdateCountDown();
 
     MultiTargetButton* _dailyTestButton = nullptr;

@@ -10,32 +10,8 @@ namespace zintari {
 void SelectGameView::Show()
 {
     View::Show();
-    GamesManager& games = GamesManager::Instance();
-    games.setInDailyTest(false);
-
-    _elements = ElementStages{FindAll({"TopBar/BackButton", "TopBar/HeaderText"})};
-    for (const GamesCategory& category : games.gamesCategories()) {
-        GamesCategoryItem* block = _gamesCategoryItems.Add(ResourcePaths::GAMES_CATEGORY_ITEM,
-                                                           Find("CenterPanel/ScrollContentPanel"));
-        block->Show(category, ResourcePaths::SELECT_GAME_ITEM);
-        Subscribe(block, &GamesCategoryItem::OnItemClicked, &SelectGameView::HandleItemClicked);
-        _elements.Add(block->elements());
-    }
-    ScrollToTop(Find("CenterPanel"));
-    ShowElements();
+    ShowGames(ResourcePaths::GAMES_CATEGORY_ITEM, ResourcePaths::SELECT_GAME_ITEM);
     AnalyticsManager::Instance().TrackView("alle_spellen", "", "", "spellenlijst", "[index]");
-}
-
-void SelectGameView::Hide()
-{
-    View::Hide();
-    _gamesCategoryItems.Clear();
-}
-
-void SelectGameView::GoBack()
-{
-    ReportClick("BackButton");
-    LeaveTo(MAIN_MENU_VIEW);
 }
 
 void SelectGameView::HandleItemClicked(GameButton* button)

@@ -1,25 +1,20 @@
 #pragma once
 
-#include "framework/views/View.h"
-#include "gameflow/catalogue/GamesCategoryItem.h"
+#include "gameflow/catalogue/GameListView.h"
 
 namespace zintari {
 
-/// The list of practice games, by category, built afresh at each showing.
-class SelectGameView : public View
+/// The list of practice games.
+class SelectGameView : public GameListView
 {
     Q_OBJECT
     QML_ELEMENT
 
 public:
     void Show() override;
-    void Hide() override;
-    void GoBack() override;
 
-private:
-    void HandleItemClicked(GameButton* button);
-
-    InstanceList<GamesCategoryItem> _gamesCategoryItems;
+protected:
+    void HandleItemClicked(GameButton* button) override;
 };
 
 } // namespace zintari

@@ -11,6 +11,13 @@ void GameRules::RecordTime()
     Timer::Instance().StartTimer(true);
 }
 
+void GameRules::StopTime(bool correct)
+{
+    Timer::Instance().StopTimer();
+    if (correct)
+        AddTimeBonus(Timer::Instance().remainingTime(), _bonusTimeMultiplier);
+}
+
 void GameRules::SubmitResults()
 {
     for (int* score : {&results().baseScore, &results().bonus})
@@ -18,13 +25,22 @@ void GameRules::SubmitResults()
     StatisticsManager::Instance().SubmitScore(_gametype, results().totalScore());
 }
 
-void GameRules::BeginGame(int questionsAmount, float timeLimit, float difficultyMultiplier)
+void GameRules::BeginGame(int questionsAmount, float timeLimit, float difficultyMultiplier,
+                          float bonusTimeMultiplier)
 {
     _questionsAmount = questionsAmount;
     _questionsProgress = 0;
     _difficultyMultiplier = difficultyMultiplier;
+    _bonusTimeMultiplier = bonusTimeMultiplier;
     results() = GameResults{questionsAmount};
     Timer::Instance().SetTimerProperties(timeLimit, true);
+}
+
+void GameRules::WhenTimedOut(std::function<void()> handler)
+{
+    const Timer* timer = &Timer::Instance();
+    _timeOutSubscription.Clear();
+    _timeOutSubscription.Add(QObject::connect(timer, &Timer::OnTimerTimedOut, timer, std::move(handler)));
 }
 
 void GameRules::AddCorrectAnswer(int score)

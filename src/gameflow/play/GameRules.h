@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/Subscriptions.h"
 #include "gameflow/catalogue/GamesManager.h"
 
 #include <array>
+#include <functional>
 
 namespace zintari {
 
@@ -26,9 +28,13 @@ public:
     void AdvanceToNextQuestion() { ++_questionsProgress; }
 
     /// Starts the shared timer from zero.
-    virtual void RecordTime();
+    void RecordTime();
+    /// Stops the timer; a right answer earns the time that was left, at the game's rate.
+    void StopTime(bool correct);
     /// Scales base score and bonus by the level's multiplier, and submits their sum.
     virtual void SubmitResults();
+    /// Stops listening to the timer, which other games use too.
+    virtual void CleanupGame() { _timeOutSubscription.Clear(); }
 
 protected:
     explicit GameRules(Gametype gametype) : _gametype(gametype) {}
@@ -41,7 +47,11 @@ protected:
     }
 
     /// Fresh results, the first question, and the timer stopped at zero. A `timeLimit` of 0 is none.
-    void BeginGame(int questionsAmount, float timeLimit, float difficultyMultiplier);
+    /// `bonusTimeMultiplier` is the points that `StopTime` gives for each second left.
+    void BeginGame(int questionsAmount, float timeLimit, float difficultyMultiplier,
+                   float bonusTimeMultiplier = 0);
+    /// Runs `handler` whenever the time limit passes, until `CleanupGame`.
+    void WhenTimedOut(std::function<void()> handler);
     static GameResults& results() { return GamesManager::Instance().gameResults(); }
     static void AddCorrectAnswer(int score);
     /// Adds the rounded product; a negative time adds nothing.
@@ -52,6 +62,8 @@ private:
     int _questionsAmount = 0;
     int _questionsProgress = 0;
     float _difficultyMultiplier = 1;
+    float _bonusTimeMultiplier = 0;
+    Subscriptions _timeOutSubscription;
 };
 
 } // namespace zintari

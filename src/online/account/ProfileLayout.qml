@@ -20,7 +20,7 @@ ProfileView {
         SexToggles { screen: view }
         Column {
             objectName: "PasswordsPanel"
-            spacing: parent.spacing
+            spacing: Theme.stretch(view.height, Theme.gap, 36)
 
             Label {
                 objectName: "PasswordsHeaderText"

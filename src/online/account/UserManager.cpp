@@ -1,5 +1,6 @@
 #include "online/account/UserManager.h"
 
+#include "device/notifications/NotificationManager.h"
 #include "engine/Engine.h"
 #include "framework/Settings.h"
 #include "framework/views/ViewsManager.h"
@@ -107,6 +108,7 @@ void UserManager::Logout()
     _currentUser.reset();
     FacebookManager::Instance().LogOut();
     GamesManager::Instance().ClearDailyTestGamesAndProgress();
+    NotificationManager::Instance().ClearPreferences();
     setAcceptedPrivacyPolicy(false);
     StoreCredentials(0, {});
     ViewsManager::Instance().ShowView(View::PRIVACY_POLICY_VIEW);

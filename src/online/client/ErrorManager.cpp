@@ -36,6 +36,14 @@ int CodeForDeviceFailure()
     return UserManager::Instance().currentUser() ? RedirectCode::MAIN_MENU : RedirectCode::LOGIN_OPTIONS;
 }
 
+// A screen that waits for its data shows nothing yet, and a player who stays on it needs a way out.
+void RevealBackButton()
+{
+    const View* view = ViewsManager::Instance().currentView();
+    if (QQuickItem* backButton = view ? TryFindChild(view, u"TopBar/BackButton") : nullptr)
+        ShowElement(backButton);
+}
+
 } // namespace
 
 void ErrorManager::HandleTimeout()
@@ -102,6 +110,8 @@ void ErrorManager::HandleErrorPopupClosed()
 {
     if (const QString view = std::exchange(_redirectView, {}); !view.isEmpty())
         ViewsManager::Instance().ShowView(view);
+    else
+        RevealBackButton();
 }
 
 } // namespace zintari

@@ -5,10 +5,14 @@ SignInWithAppleView {
     id: view
     anchors.fill: parent
 
-    Backdrop {}
+    Title {
+        width: parent.width
+        height: Theme.topBarHeight
+        text: "Sign in with Apple"
+    }
     Paragraph {
         objectName: "ResultText"
-        anchors { fill: parent; margins: Theme.margin; bottomMargin: Theme.buttonHeight + 2 * Theme.margin }
+        anchors { fill: parent; margins: Theme.margin; topMargin: Theme.topBarHeight; bottomMargin: Theme.buttonHeight + 2 * Theme.margin }
         wrapMode: Text.Wrap
     }
     BottomPanel {

@@ -1,6 +1,7 @@
 #include "online/statistics/StatisticsManager.h"
 
 #include "device/analytics/AnalyticsManager.h"
+#include "device/notifications/NotificationManager.h"
 #include "engine/Engine.h"
 #include "engine/Rounding.h"
 #include "framework/views/ViewsManager.h"
@@ -107,6 +108,7 @@ void StatisticsManager::HandleScoreAccepted(const Score& played, const SubmitSco
 void StatisticsManager::FinishDailyTest()
 {
     GamesManager::Instance().CheckForDailyTestDifficultyIncrease();
+    NotificationManager::Instance().ScheduleDailyNotifications(true);
     ViewsManager::Instance().DisableInteractionWhileLoading();
     SubmitDailyTestScore();
 }

@@ -3,6 +3,8 @@
 #include "platform/HttpClient.h"
 #include "platform/StandInJavaBridge.h"
 #include "platform/desktop/DesktopAudio.h"
+#include "platform/desktop/DesktopPush.h"
+#include "platform/desktop/DesktopScheduler.h"
 #include "platform/desktop/DesktopSignIn.h"
 
 #include <QClipboard>
@@ -51,7 +53,7 @@ bool HasDisplay()
 #endif
 }
 
-std::unique_ptr<Platform> MakeDesktopPlatform(const QUrl& serverUrl)
+std::unique_ptr<Platform> MakeDesktopPlatform(const QUrl& serverUrl, const QString& dataDir)
 {
     auto platform = std::make_unique<Platform>();
     Notices& notices = platform->notices;
@@ -62,6 +64,8 @@ std::unique_ptr<Platform> MakeDesktopPlatform(const QUrl& serverUrl)
     platform->web = std::make_unique<HttpClient>(serverUrl);
     platform->facebook = std::make_unique<DesktopFacebook>(notices);
     platform->apple = std::make_unique<DesktopAppleSignIn>(notices);
+    platform->scheduler = std::make_unique<DesktopScheduler>(dataDir, QDBusConnection::sessionBus(), notices);
+    platform->push = std::make_unique<DesktopPush>();
     return platform;
 }
 

@@ -7,6 +7,6 @@ namespace zintari {
 /// Whether there is a screen on which a window can open. May be asked before Qt is started.
 bool HasDisplay();
 
-std::unique_ptr<Platform> MakeDesktopPlatform(const QUrl& serverUrl);
+std::unique_ptr<Platform> MakeDesktopPlatform(const QUrl& serverUrl, const QString& dataDir);
 
 } // namespace zintari

@@ -202,7 +202,7 @@ TEST_F(GroceriesTest, AQuestionAskedDuringTheLastFeedbackDoesNotReachTheEndScree
 
 } // namespace
 
-void PlayGroceries(Harness& app, Answers answers)
+QStringList StudyGroceries(Harness& app)
 {
     app.StepUntil([&] { return app.Shows("BottomPanel/SkipButton"); });
     QStringList names;
@@ -210,9 +210,11 @@ void PlayGroceries(Harness& app, Answers answers)
         names.append(app.Text(Slot(names.size()) + "/Panel2/NameText"));
     Skip(app, "BottomPanel/SkipButton");
     app.StepUntil([&] { return app.viewName() == "Groceries1EndView"; });
-    app.Suspend(GroceriesManager::MEMORIZATION_DURATION);
-    app.Show("CountDownView");
+    return names;
+}
 
+void RecallGroceries(Harness& app, QStringList names, Answers answers)
+{
     if (answers == Answers::AllWrong)
         names = QStringList{"fietsbel"};
     for (const QString& name : names) {
@@ -222,6 +224,14 @@ void PlayGroceries(Harness& app, Answers answers)
     }
     if (answers == Answers::AllWrong)
         Skip(app, "SkipButton");
+}
+
+void PlayGroceries(Harness& app, Answers answers)
+{
+    const QStringList names = StudyGroceries(app);
+    app.Suspend(GroceriesManager::MEMORIZATION_DURATION);
+    app.Show("CountDownView");
+    RecallGroceries(app, names, answers);
 }
 
 } // namespace zintari

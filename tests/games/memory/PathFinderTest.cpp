@@ -52,7 +52,7 @@ TEST_F(PathFinderTest, EveryRouteHasExactlyOneRightCrossing)
         StartGame("PathFinder", level);
         for (int round = 0; round < 3000; ++round) {
             rules.GenerateQuestion();
-            const QList<QPoint>& path = rules.currentRoute().path;
+            const QList<QPoint>& path = rules.currentPath();
             const QList<QPoint>& answers = rules.currentAnswers();
             ASSERT_EQ(path.size(), 2 * level + 3);
             ASSERT_TRUE(std::ranges::all_of(path + answers, IsOnGrid));

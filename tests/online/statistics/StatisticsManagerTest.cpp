@@ -21,12 +21,7 @@ QList<int> ValuesOf(const QList<Score>& scores)
 class OnlineStatistics : public OnlineTest
 {
 protected:
-    void Submit(int score)
-    {
-        app.SelectGame(GameIDs::MEMORY);
-        statistics.SubmitScore(Gametype::MEMORY, score);
-        app.Step(0);
-    }
+    void Submit(int score) { SubmitScore(GameIDs::MEMORY, score); }
 
     StatisticsManager& statistics = StatisticsManager::Instance();
 };

@@ -86,22 +86,23 @@ void Harness::Restart(double secondsLater)
     Start();
 }
 
-void Harness::UseServer(const QString& url)
+void Harness::UseServer(const QString& url, std::chrono::seconds replyTimeout)
 {
+    _options.replyTimeout = replyTimeout;
     _options.server = url;
     _web->SetServer(_options.server);
 }
 
 void Harness::StepFrame()
 {
-    _web->AwaitReplies();
+    _web->AwaitReplies(_options.replyTimeout);
     ++_frames;
     _app->engine().Step(FRAME);
 }
 
 void Harness::Step(double seconds)
 {
-    _web->AwaitReplies();
+    _web->AwaitReplies(_options.replyTimeout);
     for (qint64 frame = FramesIn(seconds); frame > 0; --frame)
         StepFrame();
 }

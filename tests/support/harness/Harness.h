@@ -26,6 +26,7 @@ class Harness
 {
 public:
     static constexpr double FRAME = 1.0 / 60;
+    static constexpr std::chrono::seconds REPLY_TIMEOUT{2};
 
     struct Options
     {
@@ -37,6 +38,8 @@ public:
         QDateTime now{QDate(2027, 3, 9), QTime(14, 5, 7)};
         /// Left empty, no connection is ever opened and every request fails.
         QUrl server;
+        /// The real time that stepping first gives a request that is under way.
+        std::chrono::seconds replyTimeout = REPLY_TIMEOUT;
     };
 
     /// Call this before the QGuiApplication is made.
@@ -51,9 +54,8 @@ public:
     void Restart(double secondsLater = 0);
 
     /// From now on, and over restarts, requests go to this base address.
-    void UseServer(const QString& url);
+    void UseServer(const QString& url, std::chrono::seconds replyTimeout = REPLY_TIMEOUT);
 
-    /// Like all stepping, it first gives a request that is under way up to 2 s of real time.
     void Step(double seconds);
     /// Steps frame by frame until `condition` holds; an error when it still does not after `timeout`.
     void StepUntil(const std::function<bool()>& condition, double timeout = 120);

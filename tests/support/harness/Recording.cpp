@@ -1,6 +1,7 @@
 #include "support/harness/Recording.h"
 
 #include "framework/audio/AudioManager.h"
+#include "platform/desktop/DesktopPush.h"
 #include "platform/desktop/DesktopSignIn.h"
 
 namespace zintari {
@@ -54,6 +55,55 @@ private:
     Recording& _recording;
 };
 
+class RecordingScheduler final : public LocalScheduler
+{
+public:
+    explicit RecordingScheduler(Recording& recording) : _recording(recording) {}
+
+    void Schedule(const LocalNotification& notification) override
+    {
+        _recording.schedulerCalls.append(QStringLiteral("Schedule %1").arg(notification.id));
+        _recording.notifications.insert(notification.id, notification);
+    }
+
+    void Cancel(int id) override
+    {
+        _recording.schedulerCalls.append(QStringLiteral("Cancel %1").arg(id));
+        _recording.notifications.remove(id);
+    }
+
+    void DeleteAllChannels() override { _recording.schedulerCalls.append("DeleteAllChannels"); }
+
+private:
+    Recording& _recording;
+};
+
+class RecordingPush final : public DesktopPush
+{
+public:
+    explicit RecordingPush(Recording& recording) : _recording(recording) {}
+
+    void RequireConsent() override { _recording.pushCalls.append("RequireConsent"); }
+    void Start(const QString& /*appId*/) override { _recording.pushCalls.append("Start"); }
+    void ClearNotifications() override { _recording.pushCalls.append("ClearNotifications"); }
+    Permission permission() const override { return _recording.notificationPermission; }
+
+    void SetConsent(bool given) override
+    {
+        DesktopPush::SetConsent(given);
+        _recording.pushCalls.append("SetConsent " + QVariant(given).toString());
+    }
+
+    void SetSubscription(bool subscribed) override
+    {
+        DesktopPush::SetSubscription(subscribed);
+        _recording.pushCalls.append("SetSubscription " + QVariant(subscribed).toString());
+    }
+
+private:
+    Recording& _recording;
+};
+
 } // namespace
 
 QStringList Recording::Tracked(const QString& method) const
@@ -77,6 +127,8 @@ std::unique_ptr<Platform> MakeRecordingPlatform(Recording& recording)
     platform->shell = std::make_unique<RecordingShell>(recording);
     platform->facebook = std::make_unique<DesktopFacebook>(platform->notices);
     platform->apple = std::make_unique<DesktopAppleSignIn>(platform->notices);
+    platform->scheduler = std::make_unique<RecordingScheduler>(recording);
+    platform->push = std::make_unique<RecordingPush>(recording);
     return platform;
 }
 

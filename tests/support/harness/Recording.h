@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "platform/StandInJavaBridge.h"
 
+#include <QMap>
 #include <QStringList>
 
 namespace zintari {
@@ -28,6 +29,13 @@ struct Recording
     QList<Request> requests;
     /// What the app is told when it asks; a test may change it.
     bool hasNetwork = true;
+    PushService::Permission notificationPermission = PushService::Permission::Authorized;
+    /// What has been scheduled and not cancelled, by id. Nothing is ever delivered.
+    QMap<int, LocalNotification> notifications;
+    /// Such as "Schedule 3", "Cancel 10" and "DeleteAllChannels".
+    QStringList schedulerCalls;
+    /// Such as "Start" and "SetConsent true".
+    QStringList pushCalls;
 
     /// The tracker's calls of one kind, each as "chapter1/chapter2/chapter3/page".
     QStringList Tracked(const QString& method) const;

@@ -7,12 +7,6 @@
 
 namespace zintari {
 
-namespace {
-
-constexpr std::chrono::seconds PATIENCE{2};
-
-} // namespace
-
 void WatchedWebClient::SetServer(const QUrl& baseUrl)
 {
     _http.reset();
@@ -20,14 +14,14 @@ void WatchedWebClient::SetServer(const QUrl& baseUrl)
         _http.emplace(baseUrl);
 }
 
-void WatchedWebClient::AwaitReplies()
+void WatchedWebClient::AwaitReplies(std::chrono::seconds timeout)
 {
     // A reply may lead to the next request, which gets its own time.
     while (!_awaited.isEmpty()) {
         const QSet<qsizetype> batch = _awaited;
         QTimer patience;
         patience.setSingleShot(true);
-        patience.start(PATIENCE);
+        patience.start(timeout);
         while (_awaited.intersects(batch) && patience.isActive())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         _awaited -= batch;

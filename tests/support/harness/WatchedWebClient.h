@@ -16,8 +16,8 @@ public:
 
     /// An empty address means no server.
     void SetServer(const QUrl& baseUrl);
-    /// Gives each request under way up to 2 s of real time, once: one that hangs is not waited for again.
-    void AwaitReplies();
+    /// Gives each request under way so much real time, once: one that hangs is not waited for again.
+    void AwaitReplies(std::chrono::seconds timeout);
 
     void PostForm(const QString& path, const QByteArray& form, ReplyHandler handler) override;
     bool hasNetwork() const override { return _recording.hasNetwork; }

@@ -13,7 +13,7 @@ void GroceryCounterInputButton::Init()
 
 void GroceryCounterInputButton::HandleInputButtonClicked()
 {
-    setSelected(true);
+    DisplayAsSelected();
     emit OnInputButtonClicked(_buttonNumber);
 }
 

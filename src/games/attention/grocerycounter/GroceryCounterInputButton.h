@@ -15,6 +15,7 @@ public:
     /// Throws LookupError when the label is not a whole number.
     void Init();
     void DisplayAsDefault() { setSelected(false); }
+    void DisplayAsSelected() { setSelected(true); }
     Q_INVOKABLE void HandleInputButtonClicked();
 
 signals:

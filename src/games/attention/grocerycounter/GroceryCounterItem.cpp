@@ -26,19 +26,25 @@ void GroceryCounterItem::Show(const QString& imageID)
     SetImage(Find("ImagePanel/Image"), imageID);
 }
 
-void GroceryCounterItem::StartMoveInAnimation(const QList<QPointF>& path, Action landed)
+void GroceryCounterItem::StartMoveInAnimation(const QList<QPointF>& path)
 {
     SetLocalPosition(this, path.first());
-    Fly(path, [landed = std::move(landed)] {
+    Fly(path, [this] {
         PlaySound(AudioIDs::LETTER_IN);
-        landed();
+        emit OnMoveInCompleted();
     });
 }
 
-void GroceryCounterItem::StartMoveOutAnimation(const QList<QPointF>& path, Action gone)
+void GroceryCounterItem::StartMoveOutAnimation(const QList<QPointF>& path)
 {
     PlaySound(AudioIDs::WOOSH);
-    Fly(path, std::move(gone));
+    Fly(path, [this] { emit OnMoveOutCompleted(); });
+}
+
+void GroceryCounterItem::StartFinalMoveAnimation(const QList<QPointF>& path)
+{
+    PlaySound(AudioIDs::WOOSH);
+    Fly(path, [this] { emit OnFinalMoveCompleted(); });
 }
 
 void GroceryCounterItem::Fly(const QList<QPointF>& path, Action completed)

@@ -12,10 +12,17 @@ class GroceryCounterItem : public Element
 
 public:
     void Show(const QString& imageID);
-    /// From the path's first point. `landed` runs at its last.
-    void StartMoveInAnimation(const QList<QPointF>& path, Action landed);
-    /// From where it lies. `gone` runs at the path's last point.
-    void StartMoveOutAnimation(const QList<QPointF>& path, Action gone);
+    /// From the path's first point.
+    void StartMoveInAnimation(const QList<QPointF>& path);
+    /// From where it lies, during the question.
+    void StartMoveOutAnimation(const QList<QPointF>& path);
+    /// From where it lies, when the cart is counted out after the answer.
+    void StartFinalMoveAnimation(const QList<QPointF>& path);
+
+signals:
+    void OnMoveInCompleted();
+    void OnMoveOutCompleted();
+    void OnFinalMoveCompleted();
 
 protected:
     void componentComplete() override;

@@ -1,7 +1,6 @@
 #include "games/attention/grocerycounter/GroceryCounterManager.h"
 
 #include "engine/Random.h"
-#include "framework/timer/Timer.h"
 
 namespace zintari {
 
@@ -24,7 +23,7 @@ constexpr float BONUS_TIME_MULTIPLIER = 9;
 
 int RandomIn(GroceryCounterManager::Range range)
 {
-    return RandomInt(range.min, range.max + 1);
+    return RandomIntInclusive(range.min, range.max);
 }
 
 } // namespace
@@ -32,7 +31,8 @@ int RandomIn(GroceryCounterManager::Range range)
 void GroceryCounterManager::PrepareNewGame()
 {
     _level = SelectedLevel(LEVELS);
-    BeginGame(DEFAULT_QUESTIONS_AMOUNT, BONUS_WITHIN_TIME, _level.difficultyMultiplier);
+    BeginGame(DEFAULT_QUESTIONS_AMOUNT, BONUS_WITHIN_TIME, _level.difficultyMultiplier,
+              BONUS_TIME_MULTIPLIER);
 }
 
 void GroceryCounterManager::GenerateQuestion()
@@ -43,9 +43,9 @@ void GroceryCounterManager::GenerateQuestion()
     // Every removal first gets an addition of its own somewhere before it.
     _productMovements = QList<Movement>(removals, Movement::Removal);
     for (int i = 0; i < removals; ++i)
-        _productMovements.insert(RandomIn({0, 2 * i}), Movement::Addition);
+        _productMovements.insert(RandomIntInclusive(0, 2 * i), Movement::Addition);
     for (int length = 2 * removals; length < movements; ++length)
-        _productMovements.insert(RandomIn({0, length - 1}), Movement::Addition);
+        _productMovements.insert(RandomInt(0, length), Movement::Addition);
 
     _targetRemainingProductsAmount = movements - 2 * removals;
     _currentImageIDs = DrawDistinct(_imageIDs, movements - removals);
@@ -64,12 +64,11 @@ float GroceryCounterManager::GetNextProductDelay()
 
 bool GroceryCounterManager::AnswerQuestion(int answer)
 {
-    Timer::Instance().StopTimer();
-    if (answer != _targetRemainingProductsAmount)
-        return false;
-    AddCorrectAnswer(SCORE_PER_CORRECT_ANSWER);
-    AddTimeBonus(Timer::Instance().remainingTime(), BONUS_TIME_MULTIPLIER);
-    return true;
+    const bool correct = answer == _targetRemainingProductsAmount;
+    StopTime(correct);
+    if (correct)
+        AddCorrectAnswer(SCORE_PER_CORRECT_ANSWER);
+    return correct;
 }
 
 } // namespace zintari

@@ -3,7 +3,6 @@
 #include "engine/NamedPath.h"
 #include "engine/Random.h"
 #include "framework/Settings.h"
-#include "framework/audio/AudioManager.h"
 #include "framework/language/LanguageTextIDs.h"
 #include "games/attention/grocerycounter/GroceryCounterInputButton.h"
 #include "games/attention/grocerycounter/GroceryCounterManager.h"
@@ -100,26 +99,30 @@ void GroceryCounterView::AddProduct()
     GroceryCounterItem* product =
         _groceryCounterItems.Add(ResourcePaths::GROCERY_COUNTER_ITEM, _groceriesHolder);
     product->Show(Rules().currentImageIDs().at(_nextImageIndex++));
-    product->StartMoveInAnimation(RandomPath("ProductAddedPath"), [this, product] {
+    SubscribeOnce(product, &GroceryCounterItem::OnMoveInCompleted, [this, product] {
         _addedGroceryCounterItems.append(product);
         DipCart(SHAKE_AMOUNT_ADDITION);
     });
+    product->StartMoveInAnimation(RandomPath("ProductAddedPath"));
 }
 
-void GroceryCounterView::RemoveProduct(Action gone)
+void GroceryCounterView::RemoveProduct()
 {
-    GroceryCounterItem* product = _addedGroceryCounterItems.takeLast();
-    product->StartMoveOutAnimation(RandomPath("ProductRemovedPath"), [this, product, gone = std::move(gone)] {
-        _groceryCounterItems.Remove(product);
-        if (gone)
-            gone();
-    });
+    GroceryCounterItem* product = TakeFromCart();
+    SubscribeOnce(product, &GroceryCounterItem::OnMoveOutCompleted,
+                  [this, product] { _groceryCounterItems.Remove(product); });
+    product->StartMoveOutAnimation(RandomPath("ProductRemovedPath"));
+}
+
+GroceryCounterItem* GroceryCounterView::TakeFromCart()
+{
     DipCart(SHAKE_AMOUNT_REMOVED);
+    return _addedGroceryCounterItems.takeLast();
 }
 
 QList<QPointF> GroceryCounterView::RandomPath(const QString& namePrefix) const
 {
-    const int variation = RandomInt(1, PATH_VARIATIONS_AMOUNT + 1);
+    const int variation = RandomIntInclusive(1, PATH_VARIATIONS_AMOUNT);
     return Find<NamedPath>("CenterPanel/" + namePrefix + QString::number(variation))->points();
 }
 
@@ -156,10 +159,13 @@ void GroceryCounterView::HandleInputButtonClicked(int buttonNumber)
 
 void GroceryCounterView::StartFinalMoveProduct()
 {
-    RemoveProduct([this] {
+    GroceryCounterItem* product = TakeFromCart();
+    SubscribeOnce(product, &GroceryCounterItem::OnFinalMoveCompleted, [this, product] {
+        _groceryCounterItems.Remove(product);
         if (_groceryCounterItems.isEmpty())
             DisplayFeedback();
     });
+    product->StartFinalMoveAnimation(RandomPath("ProductRemovedPath"));
     DisplayFeedbackCounter(++_finalMovesCount);
 }
 
@@ -171,8 +177,7 @@ void GroceryCounterView::DisplayFeedbackCounter(int count) const
 
 void GroceryCounterView::DisplayFeedback()
 {
-    _feedbackIcons.Show(_answeredCorrectly);
-    PlaySound(_answeredCorrectly ? AudioIDs::CORRECT : AudioIDs::INCORRECT);
+    _feedbackIcons.ShowWithSound(_answeredCorrectly);
     After(FEEDBACK_DISPLAY_DURATION, &GroceryCounterView::HandleFeedbackDisplayCompleted);
 }
 

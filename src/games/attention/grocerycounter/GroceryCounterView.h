@@ -27,8 +27,9 @@ private:
     void StartQuestion();
     void ScheduleNextProductMove();
     void AddProduct();
-    /// Takes out the product that landed last; `gone` runs when it has flown off.
-    void RemoveProduct(Action gone = {});
+    void RemoveProduct();
+    /// The product that landed last.
+    GroceryCounterItem* TakeFromCart();
     QList<QPointF> RandomPath(const QString& namePrefix) const;
     void DipCart(float depth) const;
 

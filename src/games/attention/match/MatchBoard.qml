@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zintari
 
@@ -29,7 +30,7 @@ Card {
                 Loader {
                     anchors.fill: parent
                     active: board.litCells.includes(hollow.index)
-                    sourceComponent: MatchTileLayout {}
+                    source: "MatchTileLayout.qml"
                 }
             }
         }

@@ -1,7 +1,6 @@
 #include "games/attention/match/MatchManager.h"
 
 #include "engine/Random.h"
-#include "framework/timer/Timer.h"
 
 namespace zintari {
 
@@ -27,10 +26,12 @@ Pattern WithRandomCellsInverted(Pattern pattern, int amount)
     return pattern;
 }
 
-Pattern Overlay(Pattern first, const Pattern& second)
+// The right answer is the two patterns laid over each other; a false one differs from it in a few cells.
+Pattern GenerateAnswer(Pattern first, const Pattern& second, bool right)
 {
     std::ranges::transform(first, second, first.begin(), std::logical_or{});
-    return first;
+    return right ? first
+                 : WithRandomCellsInverted(first, RandomIntInclusive(MIN_ANSWER_CHANGES, MAX_ANSWER_CHANGES));
 }
 
 } // namespace
@@ -38,7 +39,7 @@ Pattern Overlay(Pattern first, const Pattern& second)
 void MatchManager::PrepareNewGame()
 {
     _level = SelectedLevel(LEVELS);
-    BeginGame(DEFAULT_QUESTIONS_AMOUNT, _level.bonusTime, _level.difficultyMultiplier);
+    BeginGame(DEFAULT_QUESTIONS_AMOUNT, _level.bonusTime, _level.difficultyMultiplier, BONUS_TIME_MULTIPLIER);
     _grids.clear();
     while (_grids.size() < questionsAmount())
         _grids.append(GenerateQuestion());
@@ -46,12 +47,11 @@ void MatchManager::PrepareNewGame()
 
 bool MatchManager::CheckAnswer(const Pattern& answer)
 {
-    Timer::Instance().StopTimer();
-    if (answer != Overlay(GetCurrentQuestionGrid(0), GetCurrentQuestionGrid(1)))
-        return false;
-    AddCorrectAnswer(SCORE_FOR_CORRECT_ANSWER);
-    AddTimeBonus(Timer::Instance().remainingTime(), BONUS_TIME_MULTIPLIER);
-    return true;
+    const bool correct = answer == GenerateAnswer(GetCurrentQuestionGrid(0), GetCurrentQuestionGrid(1), true);
+    StopTime(correct);
+    if (correct)
+        AddCorrectAnswer(SCORE_FOR_CORRECT_ANSWER);
+    return correct;
 }
 
 QList<Pattern> MatchManager::GenerateQuestion() const
@@ -62,10 +62,9 @@ QList<Pattern> MatchManager::GenerateQuestion() const
     while (second == first)
         second = WithRandomCellsInverted(unlit, _level.filledTilesAmount);
 
-    const Pattern right = Overlay(first, second);
-    QList<Pattern> options{right};
+    QList<Pattern> options{GenerateAnswer(first, second, true)};
     for (int i = 0; i < FALSE_ANSWERS; ++i)
-        options.append(WithRandomCellsInverted(right, RandomInt(MIN_ANSWER_CHANGES, MAX_ANSWER_CHANGES + 1)));
+        options.append(GenerateAnswer(first, second, false));
     return QList<Pattern>{first, second} + Shuffled(options);
 }
 

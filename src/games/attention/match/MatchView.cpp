@@ -1,7 +1,6 @@
 #include "games/attention/match/MatchView.h"
 
 #include "framework/Settings.h"
-#include "framework/audio/AudioManager.h"
 #include "framework/language/LanguageTextIDs.h"
 #include "games/attention/match/MatchItem.h"
 
@@ -114,8 +113,7 @@ void MatchView::MoveGrid()
 
 void MatchView::DisplayFeedback()
 {
-    _feedbackIcons.Show(_correct);
-    PlaySound(_correct ? AudioIDs::CORRECT : AudioIDs::INCORRECT);
+    _feedbackIcons.ShowWithSound(_correct);
     After(FEEDBACK_DURATION, &MatchView::HandleFeedbackDisplayCompleted);
 }
 

@@ -22,11 +22,16 @@ void SequenceItem::DisplayForContent(SequenceCard card)
     }
 }
 
+void SequenceItem::SetClicked()
+{
+    Find("DefaultBackgroundImage")->setVisible(false);
+    Find("ClickedBackgroundImage")->setVisible(true);
+}
+
 void SequenceItem::HandleClicked()
 {
     GameView::ReportGameClick("SequenceItem");
-    Find("DefaultBackgroundImage")->setVisible(false);
-    Find("ClickedBackgroundImage")->setVisible(true);
+    SetClicked();
     emit OnClicked(_value);
 }
 

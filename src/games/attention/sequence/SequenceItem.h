@@ -13,6 +13,7 @@ class SequenceItem : public Element
 
 public:
     void DisplayForContent(SequenceCard card);
+    void SetClicked();
     Q_INVOKABLE void HandleClicked();
 
 signals:

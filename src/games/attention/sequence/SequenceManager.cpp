@@ -2,7 +2,6 @@
 
 #include "engine/Random.h"
 #include "framework/audio/AudioManager.h"
-#include "framework/timer/Timer.h"
 
 namespace zintari {
 
@@ -34,7 +33,7 @@ constexpr float BONUS_TIME_MULTIPLIER = 10;
 void SequenceManager::PrepareNewGame()
 {
     _level = SelectedLevel(LEVELS);
-    BeginGame(DEFAULT_QUESTIONS_AMOUNT, _level.bonusTime, _level.difficultyMultiplier);
+    BeginGame(DEFAULT_QUESTIONS_AMOUNT, _level.bonusTime, _level.difficultyMultiplier, BONUS_TIME_MULTIPLIER);
     _questions.clear();
     _gamePositions.clear();
     while (_questions.size() < questionsAmount()) {
@@ -58,13 +57,6 @@ bool SequenceManager::CheckAnswer(const QList<int>& answer)
     return true;
 }
 
-void SequenceManager::StopTime(bool correct)
-{
-    Timer::Instance().StopTimer();
-    if (correct)
-        AddTimeBonus(Timer::Instance().remainingTime(), BONUS_TIME_MULTIPLIER);
-}
-
 QList<SequenceCard> SequenceManager::GenerateQuestion() const
 {
     QMap<int, SequenceCard> cardsByValue;
@@ -81,7 +73,7 @@ SequenceCard SequenceManager::DrawCard() const
     if (draw < _level.wordChance)
         return {SequenceCard::Type::Word, RandomElement(WRITTEN_VALUES)};
     if (draw < _level.wordChance + _level.dieChance)
-        return {SequenceCard::Type::Die, RandomInt(1, DIE_FACES + 1)};
+        return {SequenceCard::Type::Die, RandomIntInclusive(1, DIE_FACES)};
     return {SequenceCard::Type::Number, RandomInt(_level.min, _level.max)};
 }
 

@@ -37,8 +37,6 @@ public:
     void PrepareNewGame();
     /// Judges the values tapped so far. A mistake sounds; so does a complete answer, which also scores.
     bool CheckAnswer(const QList<int>& answer);
-    /// Closes the bonus window; a right answer earns what was left of it.
-    void StopTime(bool correct);
 
     /// In ascending order; no two cards have one value.
     const QList<SequenceCard>& currentQuestion() const { return _questions.at(questionsProgress()); }

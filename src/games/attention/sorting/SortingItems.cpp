@@ -25,14 +25,20 @@ void SortingTargetItem::Show(const QString& iconID)
     PopIn(this);
 }
 
-void SortingQueueItem::Show(const QString& iconID, Place place)
+void SortingQueueItem::SnapToPositionAndScale(Place place)
 {
-    SetIcon(iconID);
     SetLocalPosition(this, place.position);
-    SetLocalScale(this, 0);
+    SetLocalScale(this, place.scale);
     setVisible(place.scale > 0);
-    if (place.scale > 0)
-        ScaleTo(this, place.scale, {Settings::elementsAnimationDuration(), Ease::OutBack});
+}
+
+void SortingQueueItem::ShowElements()
+{
+    const float goal = LocalScale(this).x();
+    if (goal == 0)
+        return;
+    SetLocalScale(this, 0);
+    ScaleTo(this, goal, {Settings::elementsAnimationDuration(), Ease::OutBack});
 }
 
 void SortingQueueItem::StartMoveDownAndScaleAnimation(Place place)

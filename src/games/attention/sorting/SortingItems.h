@@ -38,7 +38,10 @@ public:
         float scale;
     };
 
-    void Show(const QString& iconID, Place place);
+    void PrepareForShow(const QString& iconID) { SetIcon(iconID); }
+    void SnapToPositionAndScale(Place place);
+    /// Grows from nothing to the scale that it has.
+    void ShowElements();
     void StartMoveDownAndScaleAnimation(Place place);
     /// -1 is left, +1 is right.
     void StartMoveToSideAnimation(float direction);

@@ -1,7 +1,6 @@
 #include "games/attention/sorting/SortingManager.h"
 
 #include "engine/Random.h"
-#include "framework/timer/Timer.h"
 
 namespace zintari {
 
@@ -26,7 +25,7 @@ constexpr float DIFFICULTY_MULTIPLIER = 1;
 void SortingManager::PrepareNewGame()
 {
     _level = SelectedLevel(LEVELS);
-    BeginGame(DEFAULT_QUESTIONS_AMOUNT, _level.bonusTime, DIFFICULTY_MULTIPLIER);
+    BeginGame(DEFAULT_QUESTIONS_AMOUNT, _level.bonusTime, DIFFICULTY_MULTIPLIER, BONUS_TIME_MULTIPLIER);
 }
 
 void SortingManager::GenerateQuestion()
@@ -40,14 +39,13 @@ bool SortingManager::CheckSorting(bool sortedLeft)
 {
     const QStringList& targets = sortedLeft ? _leftTargetIconIDs : _rightTargetIconIDs;
     if (!targets.contains(_queueIconIDs.at(_queueProgress))) {
-        Timer::Instance().StopTimer();
+        StopTime(false);
         return false;
     }
     ++_queueProgress;
     if (queueDone()) {
-        Timer::Instance().StopTimer();
+        StopTime(true);
         AddCorrectAnswer(SCORE_FOR_CORRECT_ANSWER);
-        AddTimeBonus(Timer::Instance().remainingTime(), BONUS_TIME_MULTIPLIER);
     }
     return true;
 }

@@ -75,7 +75,9 @@ void SortingView::FillQueue()
         SortingQueueItem* item =
             _sortingQueueItems.Add(ResourcePaths::SORTING_QUEUE_ITEM, Find("CenterPanel/QueuePanel"));
         item->setZ(-index);
-        item->Show(iconIDs[index], QueuePlace(index));
+        item->PrepareForShow(iconIDs[index]);
+        item->SnapToPositionAndScale(QueuePlace(index));
+        item->ShowElements();
     }
 }
 
@@ -119,8 +121,7 @@ void SortingView::AdvanceQueue()
 
 void SortingView::DisplayFeedback(bool correct)
 {
-    _feedbackIcons.Show(correct);
-    PlaySound(correct ? AudioIDs::CORRECT : AudioIDs::INCORRECT);
+    _feedbackIcons.ShowWithSound(correct);
     After(FEEDBACK_DISPLAY_DURATION, &SortingView::HandleFeedbackDisplayCompleted);
 }
 

@@ -5,9 +5,8 @@
 
 namespace zintari {
 
-void UniqueAnswerItem::Show(const QString& imageID)
+void UniqueAnswerItem::SetContent(const QString& imageID)
 {
-    ShowWithProperSide(Side::BACK);
     _imageID = imageID;
     if (!imageID.isEmpty())
         SetImage(Find("FrontSide/Image"), imageID);

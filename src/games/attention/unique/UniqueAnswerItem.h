@@ -11,8 +11,10 @@ class UniqueAnswerItem : public FlippableItem
     QML_ELEMENT
 
 public:
-    /// Face down. An empty id leaves the front blank.
-    void Show(const QString& imageID);
+    /// Face down.
+    void Show() { ShowWithProperSide(Side::BACK); }
+    /// An empty id leaves the front blank.
+    void SetContent(const QString& imageID);
     const QString& imageID() const { return _imageID; }
 
     Q_INVOKABLE void HandleAnswerItemClicked();

@@ -56,7 +56,8 @@ void UniqueView::ShowField()
     float delay = 0;
     for (const QString& imageID : Rules().grid()) {
         UniqueAnswerItem* card = _imageItems.Add(ResourcePaths::UNIQUE_ANSWER_ITEM, _imagesPanel);
-        card->Show(imageID);
+        card->Show();
+        card->SetContent(imageID);
         Subscribe(card, &UniqueAnswerItem::OnAnswerItemSelected, &UniqueView::HandleAnswerItemSelected);
         Subscribe(card, &FlippableItem::OnFlipToBackCompleted, &UniqueView::HandleCardTurnedDown);
         // The card turns down after the same delay.

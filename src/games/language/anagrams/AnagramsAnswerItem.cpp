@@ -27,8 +27,12 @@ void AnagramsAnswerItem::UpdateForContent(const AnagramsAnswerOption& answerOpti
     _appearingTextItem->SetText(answerOption.word(), false);
 }
 
-void AnagramsAnswerItem::ShowCorrectnessIndicator()
+void AnagramsAnswerItem::ToggleCorrectnessIndicator()
 {
+    if (_correctIndicator->isVisible() || _incorrectIndicator->isVisible()) {
+        HideCorrectnessIndicator();
+        return;
+    }
     (_answerOption.isCorrect() ? _correctIndicator : _incorrectIndicator)->setVisible(true);
     if (!_answerOption.isCorrect())
         _appearingTextItem->MarkCharacter(_answerOption.word().indexOf(_answerOption.incorrectLetter()));
@@ -46,7 +50,7 @@ void AnagramsAnswerItem::HideText()
     _appearingTextItem->HideText(false);
 }
 
-void AnagramsAnswerItem::HandleButtonClicked()
+void AnagramsAnswerItem::HandlebuttonClicked()
 {
     GameView::ReportGameClick("AnagramsAnswerItem");
     emit OnSelected(_answerOption.word());

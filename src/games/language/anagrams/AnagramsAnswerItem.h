@@ -17,14 +17,14 @@ public:
     void Show();
     /// The scramble is still to be revealed.
     void UpdateForContent(const AnagramsAnswerOption& answerOption);
-    /// A tick, or a cross and the letter that is there once too often.
-    void ShowCorrectnessIndicator();
-    void HideCorrectnessIndicator();
+    /// Shows a tick, or a cross and the letter that is there once too often; the next call takes the mark
+    /// away.
+    void ToggleCorrectnessIndicator();
     void HideText();
 
     AppearingTextItem* appearingTextItem() const { return _appearingTextItem; }
 
-    Q_INVOKABLE void HandleButtonClicked();
+    Q_INVOKABLE void HandlebuttonClicked();
 
 signals:
     void OnSelected(const QString& answer);
@@ -33,6 +33,8 @@ protected:
     void Init() override;
 
 private:
+    void HideCorrectnessIndicator();
+
     AppearingTextItem* _appearingTextItem = nullptr;
     QQuickItem* _correctIndicator = nullptr;
     QQuickItem* _incorrectIndicator = nullptr;

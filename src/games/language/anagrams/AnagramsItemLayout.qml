@@ -9,5 +9,5 @@ AnagramsAnswerItem {
 
         AnagramsWord { id: scramble }
     }
-    TapArea { Accessible.name: scramble.text; onClicked: item.HandleButtonClicked() }
+    TapArea { Accessible.name: scramble.text; onClicked: item.HandlebuttonClicked() }
 }

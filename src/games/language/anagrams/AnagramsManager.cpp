@@ -1,7 +1,6 @@
 #include "games/language/anagrams/AnagramsManager.h"
 
 #include "framework/audio/AudioManager.h"
-#include "framework/timer/Timer.h"
 
 namespace zintari {
 
@@ -26,18 +25,16 @@ constexpr float BONUS_TIME_MULTIPLIER = 10;
 void AnagramsManager::PrepareNewGame()
 {
     const Level& level = SelectedLevel(LEVELS);
-    BeginWordGame(level.bonusTime, level.difficultyMultiplier);
+    BeginWordGame(level.bonusTime, level.difficultyMultiplier, BONUS_TIME_MULTIPLIER);
 }
 
 void AnagramsManager::CheckAnswer(const QString& answer)
 {
-    Timer::Instance().StopTimer();
     const bool correct = answer == _currentQuestion.answerOptions().first().word();
-    if (correct) {
+    StopTime(correct);
+    if (correct)
         AddCorrectAnswer(SCORE_FOR_CORRECT_ANSWER);
-        AddTimeBonus(Timer::Instance().remainingTime(), BONUS_TIME_MULTIPLIER);
-    }
-    PlaySound(correct ? AudioIDs::CORRECT : AudioIDs::INCORRECT);
+    PlayVerdictSound(correct);
 }
 
 } // namespace zintari

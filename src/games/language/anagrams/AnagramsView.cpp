@@ -75,17 +75,20 @@ void AnagramsView::HandleAnswerClicked(const QString& answer)
     SetInputEnabled(_answerPanel, false);
     Rules().CheckAnswer(answer);
     for (AnagramsAnswerItem* item : _answers)
-        item->ShowCorrectnessIndicator();
+        item->ToggleCorrectnessIndicator();
     After(FEEDBACK_DURATION, &AnagramsView::HandleFeedbackDelay);
 }
 
 void AnagramsView::HandleFeedbackDelay()
 {
     for (AnagramsAnswerItem* item : _answers)
-        item->HideCorrectnessIndicator();
-    if (!AdvanceOrFinishGame(Rules()))
-        return;
+        item->ToggleCorrectnessIndicator();
+    if (AdvanceOrFinishGame(Rules()))
+        HideQuestion();
+}
 
+void AnagramsView::HideQuestion()
+{
     _wordBar->HideText(false);
     for (AnagramsAnswerItem* item : _answers)
         item->HideText();

@@ -24,6 +24,7 @@ private:
     void StartAnsweringPhase();
     void HandleAnswerClicked(const QString& answer);
     void HandleFeedbackDelay();
+    void HideQuestion();
 
     AppearingTextItem* _wordBar = nullptr;
     QQuickItem* _answerPanel = nullptr;

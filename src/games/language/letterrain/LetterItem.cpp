@@ -12,10 +12,9 @@ constexpr float HIDE_DURATION = 0.2F;
 
 } // namespace
 
-void LetterItem::Show(QChar letter)
+void LetterItem::Show()
 {
-    SetText(Find("Text"), letter.toUpper());
-    SetInputEnabled(this, true);
+    Enable();
     ScaleTo(this, 1, {SHOW_DURATION, Ease::OutBack});
 }
 

@@ -11,10 +11,13 @@ class LetterItem : public Element
     QML_ELEMENT
 
 public:
-    /// Grows with that letter as a capital, and takes taps.
-    void Show(QChar letter);
+    /// Shown as a capital.
+    void SetText(const QString& letter) { zintari::SetText(Find("Text"), letter.toUpper()); }
+    /// Grows, and takes taps.
+    void Show();
     /// Takes no more taps from now on, and shrinks away.
     void Hide();
+    void Enable() { SetInputEnabled(this, true); }
     void Disable() { SetInputEnabled(this, false); }
 
     Q_INVOKABLE void OnButtonClicked();

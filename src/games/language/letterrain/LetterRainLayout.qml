@@ -82,7 +82,11 @@ LetterRainView {
                         height: face.height
 
                         LetterRainTileFace { id: face }
-                        TapArea { Accessible.name: face.text; onClicked: tile.OnButtonClicked() }
+                        TapArea {
+                            objectName: "ClickArea"
+                            Accessible.name: face.text
+                            onClicked: tile.OnButtonClicked()
+                        }
                     }
                 }
             }

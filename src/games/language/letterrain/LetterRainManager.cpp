@@ -26,9 +26,7 @@ void LetterRainManager::PrepareNewGame()
     BeginWordGame(timeOfLastReveal, _level.difficultyMultiplier);
 
     // Each reveal may come up to a frame late, so the timer can be first to reach the last one.
-    _subscriptions.Clear();
-    _subscriptions.Add(
-        connect(&Timer::Instance(), &Timer::OnTimerTimedOut, this, &LetterRainManager::ReplaceNextLetter));
+    WhenTimedOut([this] { ReplaceNextLetter(); });
 }
 
 void LetterRainManager::PrepareQuestion()
@@ -60,13 +58,13 @@ bool LetterRainManager::ValidateLetterRainAnswer(const QString& answer)
         AddCorrectAnswer(SCORE_FOR_CORRECT_ANSWER);
         results().bonus += SCORE_PER_CLICKED_LETTER * _clickedLettersCount;
     }
-    PlaySound(correct ? AudioIDs::CORRECT : AudioIDs::INCORRECT);
+    PlayVerdictSound(correct);
     return correct;
 }
 
 void LetterRainManager::CleanupGame()
 {
-    _subscriptions.Clear();
+    WordGameRules::CleanupGame();
     PauseLetterReveal();
 }
 

@@ -1,11 +1,22 @@
 #pragma once
 
-#include "engine/Subscriptions.h"
 #include "games/language/words/WordGameRules.h"
 
 #include <QPointF>
 
 namespace zintari {
+
+/// A word of the game's list, in lower case and without spaces.
+class LetterRainWord
+{
+public:
+    explicit LetterRainWord(QString word) : _word(std::move(word)) {}
+
+    const QString& word() const { return _word; }
+
+private:
+    QString _word;
+};
 
 /// The rules of Letterwirwar: the letters of a hidden word are given away one by one, until the player
 /// starts to spell the rest or only the first letter is left.
@@ -34,6 +45,10 @@ public:
     LetterRainManager() : WordGameRules(Gametype::LETTER_RAIN) {}
 
     void Init() override { ClearWords(); }
+    void RegisterLetterRainWord(int difficulty, const LetterRainWord& letterRainWord)
+    {
+        RegisterWord(difficulty, letterRainWord.word());
+    }
     void PrepareNewGame();
     /// Hides the current word, and starts the timer and the reveals.
     void PrepareQuestion();
@@ -43,7 +58,7 @@ public:
     bool ValidateLastLetterRainLetter(const QString& currentFullWord) const;
     /// Judges a word without blanks, with the sound of the outcome. Scores when it is right.
     bool ValidateLetterRainAnswer(const QString& answer);
-    void CleanupGame();
+    void CleanupGame() override;
 
     int wordLength() const { return _level.wordLength; }
     /// The revealed letters in their places, and blanks for the others.
@@ -65,7 +80,6 @@ private:
     Level _level{};
     QString _partialWord;
     int _clickedLettersCount = 0;
-    Subscriptions _subscriptions;
 };
 
 } // namespace zintari

@@ -70,7 +70,8 @@ void LetterRainView::StartQuestion()
     const QList<int> spots = ShuffledIndices(LetterRainManager::LETTER_POSITIONS.size());
     for (int i = 0; i < Rules().wordLength(); ++i) {
         SetLocalPosition(_letterItems.at(i), LetterRainManager::LETTER_POSITIONS.at(spots.at(i)));
-        _letterItems.at(i)->Show(Rules().currentWord().at(i));
+        _letterItems.at(i)->SetText(Rules().currentWord().at(i));
+        _letterItems.at(i)->Show();
     }
     ShowProgress(Rules());
 }
@@ -92,8 +93,7 @@ void LetterRainView::HandleQuestionTimedOut()
 {
     for (LetterItem* tile : _letterItems)
         tile->Disable();
-    _feedbackIcons.Show(false);
-    PlaySound(AudioIDs::INCORRECT);
+    _feedbackIcons.ShowWithSound(false);
     After(SHOW_WORD_DELAY, [this] {
         HideLetterItems();
         _wordItem->ShowWord(Rules().currentWord());

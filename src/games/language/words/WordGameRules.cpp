@@ -4,9 +4,9 @@
 
 namespace zintari {
 
-void WordGameRules::BeginWordGame(float timeLimit, float difficultyMultiplier)
+void WordGameRules::BeginWordGame(float timeLimit, float difficultyMultiplier, float bonusTimeMultiplier)
 {
-    BeginGame(DEFAULT_QUESTIONS_AMOUNT, timeLimit, difficultyMultiplier);
+    BeginGame(DEFAULT_QUESTIONS_AMOUNT, timeLimit, difficultyMultiplier, bonusTimeMultiplier);
     _currentWords = DrawDistinct(SelectedLevel(_allWords), questionsAmount());
 }
 

@@ -20,7 +20,7 @@ protected:
 
     void ClearWords() { _allWords = {}; }
     /// `BeginGame`, with a different word of the selected level for each question.
-    void BeginWordGame(float timeLimit, float difficultyMultiplier);
+    void BeginWordGame(float timeLimit, float difficultyMultiplier, float bonusTimeMultiplier = 0);
 
 private:
     LevelTable<QStringList> _allWords;

@@ -42,12 +42,12 @@ bool WordSearcherChain::DragOver(int cell)
     return TryAdd(cell);
 }
 
-bool WordSearcherChain::CanAdd(int cell) const
+bool WordSearcherChain::CheckAdjacency(int cell) const
 {
     if (_cells.isEmpty())
         return true;
     const QPoint step = PlaceOf(cell) - PlaceOf(_cells.last());
-    return std::abs(step.x()) <= 1 && std::abs(step.y()) <= 1 && !_cells.contains(cell);
+    return std::max(std::abs(step.x()), std::abs(step.y())) == 1;
 }
 
 bool WordSearcherChain::TryAdd(int cell)

@@ -27,7 +27,9 @@ public:
     QPoint PlaceOf(int cell) const { return {cell % _gridSize, cell / _gridSize}; }
 
 private:
-    bool CanAdd(int cell) const;
+    /// Whether the cell touches the last one. Any cell may start a chain.
+    bool CheckAdjacency(int cell) const;
+    bool CanAdd(int cell) const { return CheckAdjacency(cell) && !_cells.contains(cell); }
     bool TryAdd(int cell);
 
     int _gridSize;

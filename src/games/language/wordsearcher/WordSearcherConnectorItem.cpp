@@ -2,7 +2,7 @@
 
 namespace zintari {
 
-void WordSearcherConnectorItem::DisplayTowards(QPoint step)
+void WordSearcherConnectorItem::DisplayBetweenItems(QPoint step)
 {
     const QLineF up(0, 0, 0, -1);
     const QLineF way({}, step);

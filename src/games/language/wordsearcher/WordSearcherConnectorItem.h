@@ -12,7 +12,7 @@ class WordSearcherConnectorItem : public Element
 
 public:
     /// `step` is the way to the other tile, in columns to the right and rows down.
-    void DisplayTowards(QPoint step);
+    void DisplayBetweenItems(QPoint step);
     void DisplayHidden() { bar()->setVisible(false); }
 
 private:

@@ -53,7 +53,7 @@ void WordSearcherGrid::SetLetters(const QString& letters)
 {
     DeselectAllTiles();
     for (int cell = 0; cell < _lettersInGrid; ++cell)
-        _letterItems[cell]->SetLetter(letters.at(cell));
+        _letterItems[cell]->SetText(letters.at(cell));
 }
 
 void WordSearcherGrid::SetOpen(bool open)
@@ -127,12 +127,16 @@ void WordSearcherGrid::DeselectAllTiles()
 void WordSearcherGrid::DisplaySelection()
 {
     const QList<int>& cells = _selection.cells();
-    for (int cell = 0; cell < _letterItems.size(); ++cell)
-        _letterItems[cell]->setSelected(cells.contains(cell));
+    for (int cell = 0; cell < _letterItems.size(); ++cell) {
+        if (cells.contains(cell))
+            _letterItems[cell]->DisplaySelected();
+        else
+            _letterItems[cell]->DisplayDeselected();
+    }
     HideConnectors();
     for (qsizetype i = 1; i < cells.size(); ++i)
-        _connectorItems[cells[i]]->DisplayTowards(_selection.PlaceOf(cells[i - 1]) -
-                                                  _selection.PlaceOf(cells[i]));
+        _connectorItems[cells[i]]->DisplayBetweenItems(_selection.PlaceOf(cells[i - 1]) -
+                                                       _selection.PlaceOf(cells[i]));
 }
 
 } // namespace zintari

@@ -12,9 +12,10 @@ class WordSearcherLetterItem : public WordSearcherDragArea
     Q_PROPERTY(bool selected READ selected NOTIFY selectedChanged)
 
 public:
-    void SetLetter(QChar letter) { SetText(Find("Text"), letter); }
+    void SetText(const QString& letter) { zintari::SetText(Find("Text"), letter); }
     bool selected() const { return _selected; }
-    void setSelected(bool selected);
+    void DisplaySelected() { setSelected(true); }
+    void DisplayDeselected() { setSelected(false); }
     /// Whether a drag at that point is on this tile.
     bool CatchesDrag(QPointF scenePosition) const;
 
@@ -22,6 +23,8 @@ signals:
     void selectedChanged();
 
 private:
+    void setSelected(bool selected);
+
     bool _selected = false;
 };
 

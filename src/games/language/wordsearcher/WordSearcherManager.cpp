@@ -24,16 +24,20 @@ constexpr QStringView FILLER_LETTERS = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 } // namespace
 
+int WordSearcherManager::maxLettersInGrid()
+{
+    return LEVELS.back().gridSize * LEVELS.back().gridSize;
+}
+
 void WordSearcherManager::PrepareNewGame()
 {
     _level = SelectedLevel(LEVELS);
     // The level scales the base score only, word by word, so nothing is scaled at the end.
     BeginWordGame(_level.maxTime, 1);
-    _subscriptions.Clear();
-    _subscriptions.Add(connect(&Timer::Instance(), &Timer::OnTimerTimedOut, this, [this] {
+    WhenTimedOut([this] {
         PlaySound(AudioIDs::TIMER_TIMEOUT);
         emit OnQuestionTimedOut();
-    }));
+    });
 }
 
 void WordSearcherManager::GenerateQuestion()

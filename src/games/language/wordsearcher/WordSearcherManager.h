@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/Subscriptions.h"
 #include "games/language/words/WordGameRules.h"
 
 namespace zintari {
@@ -11,8 +10,6 @@ class WordSearcherManager final : public Singleton<WordSearcherManager>, public 
     Q_OBJECT
 
 public:
-    static constexpr int MAX_LETTERS_IN_GRID = 49;
-
     struct Level
     {
         int gridSize;
@@ -32,10 +29,11 @@ public:
     bool SpellsWord(const QList<int>& cells) const;
     /// Scores the current word as found at the time on the timer.
     void AddScore();
-    void CleanupGame() { _subscriptions.Clear(); }
 
     int gridSize() const { return _level.gridSize; }
     int lettersInGrid() const { return gridSize() * gridSize(); }
+    /// The cells of the largest grid.
+    static int maxLettersInGrid();
     /// One capital per cell, row by row.
     const QString& currentlyGeneratedLetters() const { return _currentlyGeneratedLetters; }
 
@@ -45,7 +43,6 @@ signals:
 private:
     Level _level{};
     QString _currentlyGeneratedLetters;
-    Subscriptions _subscriptions;
 };
 
 } // namespace zintari

@@ -27,7 +27,7 @@ void WordSearcherView::Init()
 {
     GameView::Init();
     _grid = Find<WordSearcherGrid>("CenterPanel");
-    _grid->Init(WordSearcherManager::MAX_LETTERS_IN_GRID);
+    _grid->Init(WordSearcherManager::maxLettersInGrid());
     connect(_grid, &WordSearcherGrid::OnChainOffered, this, &WordSearcherView::HandleChainOffered);
     _targetWordText = Find("CenterPanel/TargetWordPanel/UpperPanel/TargetWordText");
     _timeBar = Find<TimeBarItem>("CenterPanel/TargetWordPanel/LowerPanel/TimeBarItem");
@@ -94,8 +94,7 @@ void WordSearcherView::HandleChainOffered(const QList<int>& cells)
 void WordSearcherView::ShowFeedback(bool correct)
 {
     _grid->SetOpen(false);
-    _feedbackIcons.Show(correct);
-    PlaySound(correct ? AudioIDs::CORRECT : AudioIDs::INCORRECT);
+    _feedbackIcons.ShowWithSound(correct);
     After(FEEDBACK_DISPLAY_DURATION, &WordSearcherView::HandleFeedbackDisplayCompleted);
 }
 

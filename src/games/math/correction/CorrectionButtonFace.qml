@@ -1,14 +1,13 @@
 import QtQuick
 import Zintari
 
-Card {
+Item {
     id: face
 
     property alias textId: caption.textId
     property bool selected
 
-    color: Theme.math
-
+    Card { objectName: "BackgroundImage"; anchors.fill: parent; color: Theme.math }
     Title {
         id: caption
         objectName: "Text"

@@ -148,8 +148,7 @@ void CorrectionManager::PrepareNewGame()
 {
     _level = SelectedLevel(LEVELS);
     BeginGame(DEFAULT_QUESTIONS_AMOUNT, _level.maxTime, _level.difficultyMultiplier);
-    _subscriptions.Add(
-        connect(&Timer::Instance(), &Timer::OnTimerTimedOut, this, &CorrectionManager::HandleTimerTimedOut));
+    WhenTimedOut([this] { HandleTimerTimedOut(); });
 }
 
 void CorrectionManager::GenerateRandomEquation()

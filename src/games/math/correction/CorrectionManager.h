@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/Subscriptions.h"
 #include "gameflow/play/GameRules.h"
 
 namespace zintari {
@@ -26,8 +25,6 @@ public:
     CorrectionManager() : GameRules(Gametype::CORRECTION) {}
 
     void PrepareNewGame();
-    /// Stops listening to the timer, which other games use too.
-    void CleanupGame() { _subscriptions.Clear(); }
     void GenerateRandomEquation();
     /// Scores the answer when it is right, with a bonus by the time on the timer.
     bool AnswerQuestion(bool answeredAsCorrect);
@@ -48,7 +45,6 @@ private:
     QString _equationString;
     int _correctSolution = 0;
     int _presentedSolution = 0;
-    Subscriptions _subscriptions;
 };
 
 } // namespace zintari

@@ -11,15 +11,20 @@ constexpr float HIDE_BUTTONS_DURATION = 0.0375F;
 
 } // namespace
 
-void MathTilesItem::FillTiles(const QString& upperCharacter, const QString& lowerCharacter)
+void MathTilesItem::ResetTiles()
 {
-    SetText(Find("Button1/Text"), upperCharacter);
-    SetText(Find("Button3/Text"), lowerCharacter);
     SetChosenChar(EMPTY);
     for (QQuickItem* box : choiceBoxes()) {
         box->setVisible(true);
         SetInputEnabled(box, true);
     }
+}
+
+void MathTilesItem::FillTiles(const QString& upperCharacter, const QString& lowerCharacter)
+{
+    ResetTiles();
+    SetText(Find("Button1/Text"), upperCharacter);
+    SetText(Find("Button3/Text"), lowerCharacter);
 }
 
 void MathTilesItem::PrefillTile(const QString& fill)
@@ -41,6 +46,14 @@ void MathTilesItem::AnimateHideTiles()
     HideElement(Find("Button2"));
 }
 
+void MathTilesItem::AnimateHideButtons()
+{
+    for (QQuickItem* box : choiceBoxes()) {
+        SetInputEnabled(box, false);
+        ScaleTo(box, 0, {HIDE_BUTTONS_DURATION});
+    }
+}
+
 bool MathTilesItem::isFilled() const
 {
     return ChosenChar() != EMPTY;
@@ -49,10 +62,7 @@ bool MathTilesItem::isFilled() const
 void MathTilesItem::Choose(const QString& character)
 {
     SetChosenChar(character);
-    for (QQuickItem* box : choiceBoxes()) {
-        SetInputEnabled(box, false);
-        ScaleTo(box, 0, {HIDE_BUTTONS_DURATION});
-    }
+    AnimateHideButtons();
     emit OnChosen();
 }
 

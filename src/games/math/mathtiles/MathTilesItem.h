@@ -11,12 +11,16 @@ class MathTilesItem : public Element
     QML_ELEMENT
 
 public:
+    /// Empty, with both choices open.
+    void ResetTiles();
     /// Empty, with these two on offer.
     void FillTiles(const QString& upperCharacter, const QString& lowerCharacter);
     /// Filled, with nothing on offer.
     void PrefillTile(const QString& fill);
     void AnimateShowTiles();
     void AnimateHideTiles();
+    /// The choices go, and take no more taps.
+    void AnimateHideButtons();
 
     bool isFilled() const;
     QString ChosenChar() const { return TextOf(Find("Button2/Text")); }

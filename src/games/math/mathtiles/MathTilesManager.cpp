@@ -2,7 +2,6 @@
 
 #include "engine/Random.h"
 #include "framework/audio/AudioManager.h"
-#include "framework/timer/Timer.h"
 
 namespace zintari {
 
@@ -52,7 +51,7 @@ MathTilesManager::Tiles LayOut(const MathTilesEquation& equation)
 void MathTilesManager::PrepareNewGame()
 {
     _level = SelectedLevel(LEVELS);
-    BeginGame(DEFAULT_QUESTIONS_AMOUNT, _level.bonusTime, _level.difficultyMultiplier);
+    BeginGame(DEFAULT_QUESTIONS_AMOUNT, _level.bonusTime, _level.difficultyMultiplier, BONUS_TIME_MULTIPLIER);
 }
 
 void MathTilesManager::GenerateRandomEquation()
@@ -68,15 +67,8 @@ bool MathTilesManager::AnsweredCorrectly(const QStringList& values)
     const bool correct = MathTilesEquation::IsTrue(values);
     if (correct)
         AddCorrectAnswer(SCORE_FOR_CORRECT_ANSWER);
-    PlaySound(correct ? AudioIDs::CORRECT : AudioIDs::INCORRECT);
+    PlayVerdictSound(correct);
     return correct;
-}
-
-void MathTilesManager::StopTime(bool correct)
-{
-    Timer::Instance().StopTimer();
-    if (correct)
-        AddTimeBonus(Timer::Instance().remainingTime(), BONUS_TIME_MULTIPLIER);
 }
 
 QString MathTilesManager::solutionString() const

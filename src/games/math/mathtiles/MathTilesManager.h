@@ -39,8 +39,6 @@ public:
     /// Judges the five chosen values, left to right, with the sound of the outcome. Scores when they are
     /// right.
     bool AnsweredCorrectly(const QStringList& values);
-    /// Closes the bonus window; a right answer earns what was left of it.
-    void StopTime(bool correct);
 
     const Tiles& tiles() const { return _tiles; }
     /// The generated equation as it lies on the tiles, such as "19=12+7".

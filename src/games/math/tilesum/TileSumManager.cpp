@@ -24,11 +24,6 @@ constexpr int TILES_AMOUNT = 6;
 constexpr float SCORE_PER_CORRECT_ANSWER = 100;
 constexpr float SCORE_PER_SECOND = 5;
 
-int DrawInclusive(int least, int most)
-{
-    return RandomInt(least, most + 1);
-}
-
 } // namespace
 
 void TileSumManager::PrepareNewGame()
@@ -43,11 +38,11 @@ void TileSumManager::GenerateQuestion()
     const int least = _level.minPositiveValue;
     const int most = _level.maxPositiveValue;
 
-    QList<int> values(DrawInclusive(_level.minNumbersInSum, _level.maxNumbersInSum));
-    std::ranges::generate(values, [=] { return DrawInclusive(least, most); });
+    QList<int> values(RandomIntInclusive(_level.minNumbersInSum, _level.maxNumbersInSum));
+    std::ranges::generate(values, [=] { return RandomIntInclusive(least, most); });
     _targetValue = std::reduce(values.begin(), values.end());
     // The decoy stays below the target: no single tile decides a question.
-    values.append(DrawInclusive(least, most >= _targetValue ? _targetValue - least : most));
+    values.append(RandomIntInclusive(least, most >= _targetValue ? _targetValue - least : most));
     values.resize(TILES_AMOUNT, BLANK);
 
     _currentValues = Shuffled(values);

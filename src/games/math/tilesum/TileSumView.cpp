@@ -1,6 +1,5 @@
 #include "games/math/tilesum/TileSumView.h"
 
-#include "framework/audio/AudioManager.h"
 #include "framework/language/LanguageTextIDs.h"
 #include "games/math/tilesum/TileSumItem.h"
 #include "games/math/tilesum/TileSumManager.h"
@@ -74,8 +73,7 @@ void TileSumView::RevealQuestion()
 void TileSumView::ShowFeedback(bool correct)
 {
     SetInputEnabled(_tilesPanel, false);
-    _feedbackIcons.Show(correct);
-    PlaySound(correct ? AudioIDs::CORRECT : AudioIDs::INCORRECT);
+    _feedbackIcons.ShowWithSound(correct);
     After(FEEDBACK_DISPLAY_DURATION, &TileSumView::ContinueOrEndGame);
 }
 

@@ -1,5 +1,6 @@
 #include "games/memory/groceries/GroceriesManager.h"
 
+#include "device/notifications/NotificationManager.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "framework/timer/Timer.h"
@@ -84,6 +85,7 @@ void GroceriesManager::ScheduleGame()
     Prefs().SetString(GROCERIES_PRACTICE_DATE_TIME_SAVE_ID, Now().toString(GroceriesTimer::DATE_TIME_FORMAT));
     GroceriesTimer::Instance().SetTimerProperties(MEMORIZATION_DURATION, true);
     GroceriesTimer::Instance().StartTimer(true);
+    NotificationManager::Instance().ScheduleGroceriesNotification();
 }
 
 void GroceriesManager::PrepareScheduledGame()

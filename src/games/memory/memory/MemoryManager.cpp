@@ -1,7 +1,6 @@
 #include "games/memory/memory/MemoryManager.h"
 
 #include "engine/Random.h"
-#include "framework/timer/Timer.h"
 
 namespace zintari {
 
@@ -20,7 +19,7 @@ constexpr int TOTAL_SCORE_FOR_CORRECT_ANSWERS = 800;
 void MemoryManager::PrepareNewGame()
 {
     _level = SelectedLevel(LEVELS);
-    BeginGame(_level.imageAmount, BONUS_WITHIN_TIME, _level.difficultyMultiplier);
+    BeginGame(_level.imageAmount, BONUS_WITHIN_TIME, _level.difficultyMultiplier, _level.bonusTimeMultiplier);
     _currentImageIDs = DrawDistinct(_imageIDs, _level.imageAmount);
     _questionIndices = ShuffledIndices(_level.imageAmount);
 }
@@ -31,13 +30,6 @@ bool MemoryManager::AnswerQuestion(const QString& imageID)
     if (correct)
         AddCorrectAnswer(TOTAL_SCORE_FOR_CORRECT_ANSWERS / questionsAmount());
     return correct;
-}
-
-void MemoryManager::StopTime(bool correct)
-{
-    Timer::Instance().StopTimer();
-    if (correct)
-        AddTimeBonus(Timer::Instance().remainingTime(), _level.bonusTimeMultiplier);
 }
 
 } // namespace zintari

@@ -23,8 +23,6 @@ public:
     void PrepareNewGame();
     /// Scores the answer when it is right.
     bool AnswerQuestion(const QString& imageID);
-    /// Closes the bonus window; a right answer earns what was left of it.
-    void StopTime(bool correct);
 
     /// In card order.
     const QStringList& currentImageIDs() const { return _currentImageIDs; }

@@ -46,7 +46,7 @@ QPoint PathFinderManager::RandomWrongAnswerAround(QPoint cell) const
     QList<QPoint> candidates;
     for (const QPoint offset : TWO_STEPS_AWAY) {
         const QPoint candidate = cell + offset;
-        if (IsOnGrid(candidate) && candidate != _currentRoute.path.first() &&
+        if (IsOnGrid(candidate) && candidate != currentStartingPosition() &&
             !_currentAnswers.contains(candidate))
             candidates.append(candidate);
     }

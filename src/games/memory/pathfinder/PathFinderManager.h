@@ -27,7 +27,13 @@ public:
     /// For a right answer, while the timer still holds its time.
     void AddScore();
 
-    const Route& currentRoute() const { return _currentRoute; }
+    QPoint currentStartingPosition() const { return _currentRoute.path.first(); }
+    Orientation currentStartingOrientation() const { return _currentRoute.orientations.first(); }
+    const QList<QPoint>& currentPath() const { return _currentRoute.path; }
+    /// The heading with which each cell of the path is reached.
+    const QList<Orientation>& currentOrientations() const { return _currentRoute.orientations; }
+    /// The turn at each cell of the path but the last.
+    const QList<Direction>& currentDirections() const { return _currentRoute.directions; }
     /// The end of the route first, then the wrong answers.
     const QList<QPoint>& currentAnswers() const { return _currentAnswers; }
 

@@ -2,7 +2,6 @@
 
 #include "engine/Random.h"
 #include "framework/Settings.h"
-#include "framework/audio/AudioManager.h"
 #include "framework/language/LanguageTextIDs.h"
 #include "framework/timer/Timer.h"
 #include "games/memory/pathfinder/CrossRoadItem.h"
@@ -65,7 +64,7 @@ void PathFinderView::StartQuestion()
     PrepareField();
     SetInstructions(LanguageTextIDs::PATH_FINDER_INSTRUCTIONS_1);
     ShowElement(_instructionsText);
-    _directionsItem->DisplayForQuestion(Rules().currentRoute().directions);
+    _directionsItem->DisplayForQuestion(Rules().currentDirections());
 }
 
 void PathFinderView::PrepareField()
@@ -75,10 +74,9 @@ void PathFinderView::PrepareField()
         crossRoad->SetEmpty();
     }
 
-    const Route& route = Rules().currentRoute();
     QQuickItem* startIcon = FindChild(_fieldPanel, "Roadgrid/StartIcon");
-    SetLocalPosition(startIcon, LocalPosition(CrossRoadAt(route.path.first())));
-    SetLocalRotation(startIcon, START_ICON_TO_UP + RotationFromUp(route.orientations.first()));
+    SetLocalPosition(startIcon, LocalPosition(CrossRoadAt(Rules().currentStartingPosition())));
+    SetLocalRotation(startIcon, START_ICON_TO_UP + RotationFromUp(Rules().currentStartingOrientation()));
 
     const QList<int> buttons = ShuffledIndices(PathFinderManager::ANSWER_AMOUNT);
     for (qsizetype answer = 0; answer < buttons.size(); ++answer)
@@ -106,8 +104,7 @@ void PathFinderView::HandleButtonClicked(int buttonNumber)
     SetInputEnabled(_answerPanel, false);
     Timer::Instance().StopTimer();
     const bool correct = buttonNumber == _currentCorrectAnswer;
-    _feedback.at(buttonNumber).Show(correct);
-    PlaySound(correct ? AudioIDs::CORRECT : AudioIDs::INCORRECT);
+    _feedback.at(buttonNumber).ShowWithSound(correct);
     if (correct) {
         Rules().AddScore();
         After(FEEDBACK_DISPLAY_DURATION, &PathFinderView::ContinueOrEndGame);
@@ -118,9 +115,9 @@ void PathFinderView::HandleButtonClicked(int buttonNumber)
 
 void PathFinderView::AnimatePath(int step)
 {
-    const Route& route = Rules().currentRoute();
-    CrossRoadAt(route.path.at(step))->ShowArrow(route.orientations.at(step), route.directions.at(step));
-    if (step + 1 == route.directions.size())
+    CrossRoadAt(Rules().currentPath().at(step))
+        ->ShowArrow(Rules().currentOrientations().at(step), Rules().currentDirections().at(step));
+    if (step + 1 == Rules().currentDirections().size())
         After(PATH_DISPLAY_DURATION, &PathFinderView::ContinueOrEndGame);
     else
         After(PATH_PIECE_DISPLAY_DELAY, [this, step] { AnimatePath(step + 1); });

@@ -1,7 +1,6 @@
 #include "games/memory/tile/TileManager.h"
 
 #include "engine/Random.h"
-#include "framework/timer/Timer.h"
 
 namespace zintari {
 
@@ -26,7 +25,7 @@ int TileManager::maxGridSize()
 void TileManager::PrepareNewGame()
 {
     _level = SelectedLevel(LEVELS);
-    BeginGame(DEFAULT_QUESTIONS_AMOUNT, _level.bonusTime, _level.difficultyMultiplier);
+    BeginGame(DEFAULT_QUESTIONS_AMOUNT, _level.bonusTime, _level.difficultyMultiplier, BONUS_TIME_MULTIPLIER);
     _questions.clear();
     while (_questions.size() < questionsAmount())
         _questions.append(ShuffledIndices(_level.gridSize).first(_level.patternSize));
@@ -43,13 +42,6 @@ bool TileManager::CheckAnswer(const QList<int>& answer)
     else
         results().baseScore += std::max(0, SCORE_FOR_CORRECT_ANSWER - misses * PENALTY_FOR_INCORRECT_TILE);
     return misses == 0;
-}
-
-void TileManager::StopTime(bool correct)
-{
-    Timer::Instance().StopTimer();
-    if (correct)
-        AddTimeBonus(Timer::Instance().remainingTime(), BONUS_TIME_MULTIPLIER);
 }
 
 } // namespace zintari

@@ -23,8 +23,6 @@ public:
     void PrepareNewGame();
     /// Scores the tapped tiles, and tells whether they were all right.
     bool CheckAnswer(const QList<int>& answer);
-    /// Closes the bonus window; a right answer earns what was left of it.
-    void StopTime(bool correct);
 
     const QList<int>& currentQuestion() const { return _questions.at(questionsProgress()); }
     /// The number of tiles in play.

@@ -1,6 +1,5 @@
 #include "games/memory/tile/TileView.h"
 
-#include "framework/audio/AudioManager.h"
 #include "framework/language/LanguageManager.h"
 #include "games/memory/tile/TileManager.h"
 
@@ -109,8 +108,7 @@ void TileView::HandleTileClicked(int id)
 void TileView::ShowVerdict(bool correct)
 {
     HideElement(_feedbackText);
-    _feedback.Show(correct);
-    PlaySound(correct ? AudioIDs::CORRECT : AudioIDs::INCORRECT);
+    _feedback.ShowWithSound(correct);
     Light(Rules().currentQuestion());
     After(FEEDBACK_DURATION, &TileView::ContinueOrEndGame);
 }

@@ -1,0 +1,180 @@
+#include "device/notifications/NotificationManager.h"
+
+#include "engine/Engine.h"
+#include "engine/Rounding.h"
+#include "framework/Settings.h"
+#include "framework/language/LanguageManager.h"
+#include "gameflow/catalogue/GamesManager.h"
+#include "games/memory/groceries/GroceriesTimer.h"
+#include "online/account/UserManager.h"
+#include "platform/Platform.h"
+
+namespace zintari {
+
+using namespace LanguageTextIDs;
+
+namespace {
+
+// Their ids run from 0, one for each day.
+constexpr int DAILY_REMINDERS = 7;
+constexpr qint64 SECONDS_PER_MINUTE = 60;
+constexpr qint64 SECONDS_PER_HOUR = 3600;
+
+PushService& Push()
+{
+    return *Platform::Current().push;
+}
+
+void ScheduleReminder(int id, qint64 seconds, const QString& messageId, const QString& channelId)
+{
+    Platform::Current().scheduler->Schedule({.id = id,
+                                             .delayMs = seconds * 1000,
+                                             .title = BuildSettings::PRODUCT_NAME,
+                                             .message = LanguageText(messageId),
+                                             .largeIcon = "notify_icon_large",
+                                             .channel = LanguageText(channelId)});
+}
+
+// When the clock on the wall shows `time` on that day, however long the day is.
+QDateTime MomentOn(QDate day, NotificationManager::Time time)
+{
+    const QDateTime face =
+        day.startOfDay(Qt::UTC).addSecs(time.hours * SECONDS_PER_HOUR + time.minutes * SECONDS_PER_MINUTE);
+    if (QDateTime moment(face.date(), face.time()); moment.isValid())
+        return moment;
+    // The hour that is skipped when summer time begins.
+    const QDateTime later = face.addSecs(SECONDS_PER_HOUR);
+    return {later.date(), later.time()};
+}
+
+} // namespace
+
+NotificationManager::Time NotificationManager::Time::Parse(const QString& text)
+{
+    const QStringList parts = text.split(u':');
+    return {parts.value(0).toInt(), parts.value(1).toInt()};
+}
+
+void NotificationManager::Init()
+{
+    const bool accepted = UserManager::Instance().acceptedPrivacyPolicy();
+    if (!accepted)
+        Push().RequireConsent();
+    Push().Start(BuildSettings::PUSH_SERVICE_APP_ID);
+    if (accepted)
+        AcceptPrivacyPolicy();
+    Push().SetSubscription(Settings::redactionalNotificationsEnabled());
+    CancelDailyNotifications();
+    connect(&Engine::Current(), &Engine::OnApplicationPause, this,
+            &NotificationManager::HandleApplicationPause);
+}
+
+void NotificationManager::AcceptPrivacyPolicy()
+{
+    Push().SetConsent(true);
+}
+
+bool NotificationManager::hasNotificationPermission() const
+{
+    return Push().hasConsent() && Push().permission() == PushService::Permission::Authorized;
+}
+
+void NotificationManager::ScheduleDailyNotifications(bool forcedReschedule)
+{
+    if (!Settings::dailyNotificationsEnabled() || !UserManager::Instance().currentUser() ||
+        !hasNotificationPermission())
+        return;
+    const QString timeText = Settings::dailyNotificationTime();
+    const QDateTime now = Now();
+    if (!forcedReschedule && timeText == _currentTimeSchedule && now.date() <= _lastScheduleDate)
+        return;
+
+    CancelDailyNotifications();
+    const Time time = Time::Parse(timeText);
+    const bool startsToday =
+        MomentOn(now.date(), time) >= now && GamesManager::Instance().dailyTestAvailable();
+    const QDate firstDay = now.date().addDays(startsToday ? 0 : 1);
+    for (int id = 0; id < DAILY_REMINDERS; ++id) {
+        ScheduleReminder(id, now.msecsTo(MomentOn(firstDay.addDays(id), time)) / 1000,
+                         DAILY_TEST_REMINDER_MESSAGE, DAILY_NOTIFICATIONS_BUTTON_TEXT);
+    }
+    _currentTimeSchedule = timeText;
+    _lastScheduleDate = now.date();
+}
+
+void NotificationManager::CancelDailyNotifications()
+{
+    for (int id = 0; id < DAILY_REMINDERS; ++id)
+        Platform::Current().scheduler->Cancel(id);
+    _currentTimeSchedule.reset();
+}
+
+void NotificationManager::ScheduleGroceriesNotification()
+{
+    CancelGroceriesNotification();
+    if (!Settings::groceriesNotificationsEnabled() || !hasNotificationPermission())
+        return;
+    if (const int seconds = RoundToInt(GroceriesTimer::Instance().remainingTime()); seconds > 0) {
+        ScheduleReminder(Settings::groceriesNotificationId, seconds, GROCERIES_REMINDER_MESSAGE,
+                         GROCERIES_NOTIFICATIONS_BUTTON_TEXT);
+    }
+}
+
+void NotificationManager::CancelGroceriesNotification()
+{
+    Platform::Current().scheduler->Cancel(Settings::groceriesNotificationId);
+}
+
+void NotificationManager::UpdateNotificationPreferences(bool redactionalNotificationsEnabled,
+                                                        bool dailyNotificationsEnabled,
+                                                        bool groceriesNotificationsEnabled,
+                                                        const QString& dailyNotificationTime)
+{
+    if (redactionalNotificationsEnabled != Settings::redactionalNotificationsEnabled()) {
+        Settings::setRedactionalNotificationsEnabled(redactionalNotificationsEnabled);
+        Push().SetSubscription(redactionalNotificationsEnabled);
+    }
+    if (UserManager::Instance().currentUser())
+        UpdateDailyPreferences(dailyNotificationsEnabled, dailyNotificationTime);
+    if (groceriesNotificationsEnabled != Settings::groceriesNotificationsEnabled()) {
+        Settings::setGroceriesNotificationsEnabled(groceriesNotificationsEnabled);
+        if (groceriesNotificationsEnabled)
+            ScheduleGroceriesNotification();
+        else
+            CancelGroceriesNotification();
+    }
+}
+
+void NotificationManager::UpdateDailyPreferences(bool enabled, const QString& time)
+{
+    const bool switched = enabled != Settings::dailyNotificationsEnabled();
+    if (switched)
+        Settings::setDailyNotificationsEnabled(enabled);
+    if (enabled && (switched || time != Settings::dailyNotificationTime())) {
+        Settings::setDailyNotificationTime(time);
+        ScheduleDailyNotifications(false);
+    } else if (switched) {
+        CancelDailyNotifications();
+    }
+}
+
+void NotificationManager::ClearPreferences()
+{
+    CancelDailyNotifications();
+    CancelGroceriesNotification();
+    for (const QLatin1String key :
+         {Settings::REDACTIONAL_NOTIFICATIONS_ENABLED_ID, Settings::DAILY_NOTIFICATIONS_ENABLED_ID,
+          Settings::GROCERIES_NOTIFICATIONS_ENABLED_ID, Settings::DAILY_NOTIFICATION_TIME_ID})
+        Prefs().DeleteKey(key);
+    Push().SetConsent(false);
+}
+
+void NotificationManager::HandleApplicationPause(bool paused)
+{
+    if (paused)
+        return;
+    Push().ClearNotifications();
+    ScheduleDailyNotifications(false);
+}
+
+} // namespace zintari

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "framework/Singleton.h"
+
+#include <QDate>
+
+#include <optional>
+
+namespace zintari {
+
+/// The one place that talks to the push service and the local scheduler: the consent, the editorial
+/// subscription, a week of daily-test reminders and the groceries reminder.
+class NotificationManager final : public Singleton<NotificationManager>
+{
+public:
+    /// A stored reminder time, in which a part that is not a number counts as 0.
+    struct Time
+    {
+        static Time Parse(const QString& text);
+
+        int hours = 0;
+        int minutes = 0;
+    };
+
+    void Init() override;
+
+    void AcceptPrivacyPolicy();
+    /// The player has consented, and the device lets the app notify.
+    bool hasNotificationPermission() const;
+
+    /// Unless forced, it renews the reminders only once a day, or after a change of time or a cancel.
+    void ScheduleDailyNotifications(bool forcedReschedule);
+    void CancelDailyNotifications();
+    /// For the moment at which the groceries timer runs out.
+    void ScheduleGroceriesNotification();
+    void CancelGroceriesNotification();
+
+    /// Stores what differs and acts on it. A guest has no say in the daily switch and time.
+    void UpdateNotificationPreferences(bool redactionalNotificationsEnabled, bool dailyNotificationsEnabled,
+                                       bool groceriesNotificationsEnabled,
+                                       const QString& dailyNotificationTime);
+    /// Cancels all reminders, returns to the default preferences and withdraws the consent.
+    void ClearPreferences();
+
+private:
+    void HandleApplicationPause(bool paused);
+    void UpdateDailyPreferences(bool enabled, const QString& time);
+
+    /// The time for which the daily reminders are scheduled; none while they are not.
+    std::optional<QString> _currentTimeSchedule;
+    QDate _lastScheduleDate;
+};
+
+} // namespace zintari

@@ -1,0 +1,76 @@
+#include "gameflow/dailytest/DailyTestView.h"
+
+#include "device/analytics/AnalyticsManager.h"
+#include "framework/language/LanguageManager.h"
+#include "framework/views/ViewsManager.h"
+#include "gameflow/catalogue/GameBadge.h"
+
+namespace zintari {
+
+void DailyTestView::Show()
+{
+    View::Show();
+    GamesManager& games = GamesManager::Instance();
+    games.setInDailyTest(true);
+    games.PrepareDailyTest();
+    const int progress = games.dailyTestProgress();
+
+    QQuickItem* level = Find("CenterPanel/ContentPanel/GameStartItem_Level");
+    QQuickItem* levelValue = FindChild(level, "ValuePanel/ValueText");
+    QQuickItem* caption = Find("BottomPanel/ContinueButton/Text");
+    SetText(levelValue, DifficultyName(games.dailyTestAsGame().difficulty()));
+    SetText(caption, LanguageText(progress == 0 ? LanguageTextIDs::START : LanguageTextIDs::CONTINUE));
+
+    _elements = ElementStages{{Find("CenterPanel/ContentPanel/HeaderText"), level},
+                              NamedChildren(Find("BottomPanel")) << FindChild(level, "LabelText"),
+                              topBarButtons() << levelValue << caption};
+    for (const Game* game : games.dailyTestGames()) {
+        AddStep(*game);
+        game->setDifficulty(Game::MIN_DIFFICULTY);
+    }
+    ShowElements();
+
+    AnalyticsManager::Instance().TrackView("dagelijkse_test", "stap" + QString::number(progress + 1), "",
+                                           games.dueDailyTestGame()->title(), "[index]");
+    ViewsManager::Instance().EnableInteraction();
+}
+
+void DailyTestView::Hide()
+{
+    View::Hide();
+    _dailyTestItems.Clear();
+}
+
+void DailyTestView::HandleContinueButtonClicked()
+{
+    ReportClick("ContinueButton");
+    GamesManager& games = GamesManager::Instance();
+    games.setSelectedGame(games.dueDailyTestGame());
+    LeaveTo(GAME_START_VIEW);
+}
+
+void DailyTestView::HideElements(Action next)
+{
+    // The screen can be left while it still comes in, and the end of that would unlock input again.
+    CancelTimedCalls();
+    View::HideElements(std::move(next));
+}
+
+void DailyTestView::AddStep(const Game& game)
+{
+    const int stepIndex = _dailyTestItems.size();
+    const int progress = GamesManager::Instance().dailyTestProgress();
+    QQuickItem* row =
+        _dailyTestItems.Add(ResourcePaths::DAILY_TEST_ITEM, Find("CenterPanel/ContentPanel/GamesPanel"));
+    QQuickItem* label = FindChild(row, "LabelText");
+    QQuickItem* value = FindChild(row, "ValuePanel/ValueText");
+
+    ShowGameOn(row, game);
+    SetText(label, LanguageText(LanguageTextIDs::STEP) + ' ' + QString::number(stepIndex + 1));
+    SetText(value, game.title());
+    SetProperty(row, "completed", stepIndex < progress);
+    SetProperty(row, "locked", stepIndex > progress);
+    _elements.Add({{row}, {label, FindChild(row, "IconCompleted")}, {value}});
+}
+
+} // namespace zintari

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/resources/InstanceList.h"
+#include "gameflow/dailytest/DailyTestScreen.h"
+
+namespace zintari {
+
+class Game;
+
+/// Today's test: its steps, how far the player has come, and the way to the next one.
+class DailyTestView : public DailyTestScreen
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void Show() override;
+    void Hide() override;
+
+    Q_INVOKABLE void HandleContinueButtonClicked();
+
+protected:
+    void HideElements(Action next) override;
+
+private:
+    void AddStep(const Game& game);
+
+    InstanceList<> _dailyTestItems;
+};
+
+} // namespace zintari

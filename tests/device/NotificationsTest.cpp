@@ -1,0 +1,231 @@
+#include "device/notifications/NotificationManager.h"
+#include "framework/Settings.h"
+#include "gameflow/catalogue/GamesManager.h"
+#include "games/memory/groceries/GroceriesManager.h"
+#include "online/statistics/StatisticsManager.h"
+#include "support/OnlineTest.h"
+#include "support/ScopedEnvironment.h"
+
+namespace zintari {
+
+namespace {
+
+constexpr qint64 HOUR = 3'600'000;
+const QString PANEL = "CenterPanel/ContentPanel/";
+const QString REDACTIONAL = PANEL + "RedactionalNotificationsToggleButton";
+const QString DAILY = PANEL + "DailyNotificationsToggleButton";
+const QString GROCERIES = PANEL + "GroceriesNotificationsToggleButton";
+const QString HOURS = PANEL + "InputFieldsPanel/HoursInput";
+const QString MINUTES = PANEL + "InputFieldsPanel/MinutesInput";
+
+bool StoresAnyPreference()
+{
+    return Prefs().HasKey("RedactionalNotificationsEnabled") || Prefs().HasKey("DailyNotificationsEnabled") ||
+           Prefs().HasKey("GroceriesNotificationsEnabled") || Prefs().HasKey("DailyNotificationTime");
+}
+
+using GuestNotifications = AppTest;
+
+TEST_F(GuestNotifications, ThePushServiceWaitsForThePrivacyPolicy)
+{
+    QStringList& calls = app.recording().pushCalls;
+    app.Settle();
+    EXPECT_EQ(calls, QStringList({"RequireConsent", "Start", "SetSubscription true"}));
+    EXPECT_FALSE(NotificationManager::Instance().hasNotificationPermission());
+    TapAndSettle("CenterPanel/AcceptButton");
+    EXPECT_TRUE(NotificationManager::Instance().hasNotificationPermission());
+
+    Settings::setRedactionalNotificationsEnabled(false);
+    calls.clear();
+    app.recording().notifications = {{0, {}}, {6, {}}, {10, {}}};
+    app.Restart();
+    EXPECT_EQ(calls, QStringList({"Start", "SetConsent true", "SetSubscription false"}));
+    EXPECT_EQ(app.recording().notifications.keys(), QList{10});
+}
+
+TEST_F(GuestNotifications, AGuestLeavesTheDailyReminderAlone)
+{
+    NotificationManager::Instance().AcceptPrivacyPolicy();
+    Open("NotificationsView");
+    EXPECT_FALSE(app.Shows(DAILY) || app.Shows(HOURS));
+    BackAndSettle();
+    NotificationManager::Instance().UpdateNotificationPreferences(true, false, true, "08:00");
+    app.Suspend(1);
+    EXPECT_FALSE(StoresAnyPreference());
+    EXPECT_TRUE(app.recording().notifications.isEmpty());
+}
+
+TEST_F(GuestNotifications, TheGroceriesReminderFollowsTheTimerAndItsSwitch)
+{
+    NotificationManager& manager = NotificationManager::Instance();
+    const auto& pending = app.recording().notifications;
+    manager.AcceptPrivacyPolicy();
+    app.SelectGame(GameIDs::GROCERIES);
+    GroceriesManager::Instance().PrepareNewGame();
+    GroceriesManager::Instance().ScheduleGame();
+    EXPECT_EQ(pending.value(10).delayMs, 300'000);
+    EXPECT_EQ(pending.value(10).message, "Je kunt nu verder met het boodschappenspel!");
+
+    manager.UpdateNotificationPreferences(true, true, false, "19:00");
+    manager.ScheduleGroceriesNotification();
+    EXPECT_TRUE(pending.isEmpty());
+    app.Step(10.4);
+    manager.UpdateNotificationPreferences(true, true, true, "19:00");
+    EXPECT_EQ(pending.value(10).delayMs, 290'000);
+    app.Suspend(289.3);
+    app.Step(Harness::FRAME);
+    manager.ScheduleGroceriesNotification();
+    EXPECT_TRUE(pending.isEmpty());
+}
+
+struct InTheNetherlands
+{
+    ScopedEnvironment zone{"TZ", "Europe/Amsterdam"};
+};
+
+// Starts on 9 March 2027; summer time begins on the 28th and ends on 31 October.
+class Notifications : protected InTheNetherlands, public OnlineTest
+{
+protected:
+    /// Returns from the background at that moment.
+    void ReturnAt(const QString& moment)
+    {
+        app.Suspend(static_cast<double>(Now().msecsTo(QDateTime::fromString(moment, Qt::ISODate))) / 1000);
+    }
+
+    QList<qint64> Delays() const
+    {
+        QList<qint64> delays;
+        for (const LocalNotification& notification : pending)
+            delays.append(notification.delayMs);
+        return delays;
+    }
+
+    void Enter(const QString& field, const QString& text)
+    {
+        app.Tap(field);
+        app.Type(text);
+    }
+
+    const QMap<int, LocalNotification>& pending = app.recording().notifications;
+};
+
+TEST_F(Notifications, AWeekOfRemindersComesAtTheChosenTimeOfEachDay)
+{
+    ASSERT_EQ(pending.keys(), QList({0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(pending[6].title, "TALO Zintari");
+    EXPECT_EQ(pending[6].message, "Vergeet vandaag niet de dagelijkse test te spelen!");
+    EXPECT_EQ(pending[6].channel, "Dagelijkse test herinnering");
+
+    const struct
+    {
+        const char* now;
+        const char* time;
+        QList<qint64> hoursAhead;
+    } cases[] = {
+        {"2027-03-10T18:00", "19:00", {1, 25, 49, 73, 97, 121, 145}},
+        {"2027-03-11T20:00", "19:00", {23, 47, 71, 95, 119, 143, 167}},
+        {"2027-03-12T07:30", "07:30", {0, 24, 48, 72, 96, 120, 144}},
+        {"2027-03-13T22:00", "x:y", {2, 26, 50, 74, 98, 122, 146}},
+        {"2027-03-26T18:00", "19:00", {1, 25, 48, 72, 96, 120, 144}},
+        // There is no 02:30 on the 28th.
+        {"2027-03-27T01:30", "02:30", {1, 25, 48, 72, 96, 120, 144}},
+        {"2027-10-30T18:00", "19:00", {1, 26, 50, 74, 98, 122, 146}},
+    };
+    for (auto [now, time, hoursAhead] : cases) {
+        Settings::setDailyNotificationTime(time);
+        ReturnAt(now);
+        for (qint64& hours : hoursAhead)
+            hours *= HOUR;
+        EXPECT_EQ(Delays(), hoursAhead) << now;
+    }
+}
+
+TEST_F(Notifications, TheyAreRenewedOnceADayAndWhenTheDailyTestIsDone)
+{
+    app.recording().schedulerCalls.clear();
+    Open("MainMenuView");
+    ReturnAt("2027-03-09T18:00");
+    EXPECT_TRUE(app.recording().schedulerCalls.isEmpty());
+    EXPECT_EQ(app.recording().pushCalls.last(), "ClearNotifications");
+
+    GamesManager& games = GamesManager::Instance();
+    games.PrepareDailyTest();
+    games.setInDailyTest(true);
+    games.setDailyTestProgress(4);
+    app.SelectGame(GameIDs::MEMORY);
+    StatisticsManager::Instance().SubmitScore(Gametype::MEMORY, 10);
+    app.Step(0);
+    EXPECT_EQ(pending[0].delayMs, 25 * HOUR);
+}
+
+TEST_F(Notifications, TheScreenAppliesItsChangesWhenItIsLeft)
+{
+    Open("NotificationsView");
+    EXPECT_EQ(app.Text(HOURS) + app.Text(MINUTES), "1900");
+    for (const auto& [typed, shown] : {std::pair("24", "23"), {"-3", "00"}, {"ab", "00"}, {"7", "07"}}) {
+        Enter(HOURS, typed);
+        app.Key(Qt::Key_Return);
+        EXPECT_EQ(app.Text(HOURS), shown);
+    }
+    app.Tap(REDACTIONAL);
+    app.Tap(GROCERIES);
+    app.Tap(GROCERIES);
+    Enter(MINUTES, "75");
+    EXPECT_FALSE(StoresAnyPreference());
+    app.Tap("TopBar/BackButton");
+    StepUntilView("SettingsView");
+
+    EXPECT_EQ(Settings::dailyNotificationTime(), "07:59");
+    EXPECT_EQ(Now().addMSecs(pending[0].delayMs + 999).toString("dd HH:mm"), "10 07:59");
+    EXPECT_EQ(app.recording().pushCalls.last(), "SetSubscription false");
+    EXPECT_FALSE(Prefs().HasKey("GroceriesNotificationsEnabled"));
+
+    Open("NotificationsView");
+    EXPECT_FALSE(app.Shows(REDACTIONAL + "/Checkbox/Checkmark"));
+    Enter(HOURS, "12");
+    app.Tap(DAILY);
+    EXPECT_FALSE(app.TakesTaps(HOURS));
+    BackAndSettle();
+    EXPECT_TRUE(pending.isEmpty());
+    EXPECT_EQ(Settings::dailyNotificationTime(), "07:59");
+
+    Open("NotificationsView");
+    app.Tap(DAILY);
+    BackAndSettle();
+    EXPECT_EQ(pending.size(), 7);
+}
+
+TEST_F(Notifications, WithoutPermissionNothingComesOnAndNothingIsStored)
+{
+    app.recording().notificationPermission = PushService::Permission::Denied;
+    Open("NotificationsView");
+    app.recording().sounds.clear();
+    TapAndSettle(DAILY);
+    EXPECT_EQ(app.Text("HeaderPanel/HeaderText"), "Geen permissie");
+    EXPECT_TRUE(app.recording().sounds.isEmpty());
+    BackAndSettle();
+    for (const QString& toggle : {REDACTIONAL, DAILY, GROCERIES})
+        EXPECT_FALSE(app.Shows(toggle + "/Checkbox/Checkmark"));
+    BackAndSettle();
+    EXPECT_EQ(app.viewName(), "SettingsView");
+    EXPECT_FALSE(StoresAnyPreference());
+}
+
+TEST_F(Notifications, LoggingOutWipesThemAll)
+{
+    NotificationManager::Instance().UpdateNotificationPreferences(false, true, true, "08:00");
+    app.recording().notifications.insert(10, {});
+    TapAndSettle("TopBar/SettingsButton");
+    EXPECT_EQ(app.Text("CenterPanel/LogoutButton/Text"), "Uitloggen");
+    TapAndSettle("CenterPanel/LogoutButton");
+    EXPECT_EQ(app.viewName(), "PrivacyPolicyView");
+    EXPECT_EQ(Prefs().GetString("UserToken"), "");
+    EXPECT_TRUE(pending.isEmpty());
+    EXPECT_FALSE(StoresAnyPreference());
+    EXPECT_FALSE(NotificationManager::Instance().hasNotificationPermission());
+}
+
+} // namespace
+
+} // namespace zintari

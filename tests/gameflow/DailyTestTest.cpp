@@ -1,0 +1,160 @@
+#include "engine/Engine.h"
+#include "gameflow/catalogue/GamesManager.h"
+#include "games/Players.h"
+#include "support/OnlineTest.h"
+
+namespace zintari {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+
+constexpr const char* STEPS = "CenterPanel/ContentPanel/GamesPanel";
+constexpr const char* LEVEL = "CenterPanel/ContentPanel/GameStartItem_Level/ValuePanel/ValueText";
+
+class DailyTestTest : public OnlineTest
+{
+protected:
+    static GamesManager& games() { return GamesManager::Instance(); }
+
+    void Restart()
+    {
+        app.Restart();
+        app.Settle();
+        Open("MainMenuView");
+    }
+
+    /// The screen takes input before all of it is to be seen.
+    void OpenFromMenu()
+    {
+        TapAndSettle("CenterPanel/DailyTestButton");
+        app.Step(0.5);
+    }
+
+    /// From the daily test's screen to the first frame of the step's game.
+    void StartStep(const QString& gameView)
+    {
+        TapAndSettle("BottomPanel/ContinueButton");
+        app.Tap("CenterPanel/ContentPanel/StartButton");
+        app.StepUntil([&] { return app.viewName() != "GameStartView"; });
+        while (app.viewName() == "GameInstructionsView") {
+            app.Settle();
+            if (app.TakesTaps("BottomPanel/StartButton")) {
+                app.Tap("BottomPanel/StartButton");
+                break;
+            }
+            app.Tap("BottomPanel/NextButton");
+        }
+        StepUntilView(gameView);
+    }
+
+    void EndStep(const QString& endView = "GameEndView")
+    {
+        StepUntilView(endView);
+        app.Settle();
+        TapAndSettle("BottomPanel/ContinueButton");
+    }
+
+    void PlayStep(const QString& gameView, Player player)
+    {
+        StartStep(gameView);
+        player(app, Answers::AllRight);
+        EndStep();
+    }
+
+    QString EndValue(const QString& row) const
+    {
+        return app.Text("CenterPanel/DailyTestEndItem_" + row + "/ValuePanel/ValueText");
+    }
+};
+
+TEST_F(DailyTestTest, FiveStepsWithARestartEndInOneTotalAndALockUntilMidnight)
+{
+    Prefs().SetString("DailyTestGames", "Groceries TileSum Memory Tile Groceries");
+    Prefs().SetString("DailyTestDateTime", "20270309");
+    Restart();
+    OpenFromMenu();
+    EXPECT_EQ(app.Text("BottomPanel/ContinueButton/Text"), "Start");
+    StartStep("Groceries1View");
+    const QStringList groceries = StudyGroceries(app);
+    EndStep("Groceries1EndView");
+    PlayStep("TileSumView", PlayTileSum);
+
+    Restart();
+    OpenFromMenu();
+    EXPECT_THAT(Rows(STEPS), ElementsAre("Boodschappenspel", "Optelspel", "Stap 3 Zoekplaatje",
+                                         "Stap 4 Tegelspel", "Stap 5 Boodschappenspel"));
+    EXPECT_EQ(app.Text("BottomPanel/ContinueButton/Text"), "Doorgaan");
+    EXPECT_EQ(app.recording().Tracked("trackView").last(), "dagelijkse_test/stap3//zoekplaatje");
+    PlayStep("MemoryView", PlayMemory);
+    PlayStep("TileView", PlayTile);
+    StartStep("Groceries2View");
+    RecallGroceries(app, groceries, Answers::AllRight);
+    EndStep();
+
+    // 1040 + 984 + 1152 + 1320, as in the play-through table.
+    ASSERT_EQ(app.viewName(), "DailyTestEndView");
+    EXPECT_EQ(EndValue("Score"), "4496");
+    EXPECT_EQ(EndValue("Level"), "Beginner");
+    EXPECT_THAT(app.Text("CenterPanel/FeedbackText").toStdString(), EndsWith("hoger niveau!"));
+
+    TapAndSettle("TopBar/StatisticsButton");
+    EXPECT_EQ(app.Text("TopBar/HeaderText"), "Dagelijkse test");
+    EXPECT_THAT(Rows("CenterPanel/HighscoresFriendsItem/ItemsPanel"), ElementsAre("1. Anna 4496"));
+    BackAndSettle();
+    app.Step(2);
+    EXPECT_EQ(app.Text("CenterPanel/GraphPanel/Graph/CurrentScoreMarker/Text"), "4496");
+    EXPECT_EQ(app.recording().Tracked("trackView").filter("resultaat").size(), 1);
+    const auto isTheTotal = [](const Recording::Request& request) {
+        return request.path.endsWith("submitscore") && request.json.contains(R"("gametype":13)");
+    };
+    EXPECT_EQ(std::ranges::count_if(app.recording().requests, isTheTotal), 1);
+
+    TapAndSettle("BottomPanel/MainMenuButton");
+    TapAndSettle("CenterPanel/DailyTestButton");
+    EXPECT_EQ(app.popupName(), "AlertPopup");
+    BackAndSettle();
+    app.Suspend(static_cast<double>(Now().msecsTo(QDate(2027, 3, 10).startOfDay())) / 1000 - 3);
+    app.Step(0.5);
+    EXPECT_EQ(app.Text("CenterPanel/DailyTestButton/TimerText"), "00:00:02");
+    app.Step(3);
+    OpenFromMenu();
+    EXPECT_EQ(app.Text(LEVEL), "Gevorderde");
+    EXPECT_EQ(Rows(STEPS).first(), "Stap 1 Boodschappenspel");
+}
+
+TEST_F(DailyTestTest, APoorTestLowersTheLevelAndShowsTheOneItWasPlayedAt)
+{
+    games().dailyTestAsGame().setDifficulty(2);
+    Open("DailyTestView");
+    games().setDailyTestProgress(4);
+    SubmitScore("Groceries", 2499);
+    Open("DailyTestEndView");
+    EXPECT_EQ(EndValue("Level"), "Gevorderde");
+    EXPECT_THAT(app.Text("CenterPanel/FeedbackText").toStdString(), EndsWith("lager niveau."));
+}
+
+TEST_F(DailyTestTest, OpeningItResetsThePracticeLevelOfItsGames)
+{
+    const Game* memory = games().gamesByID().value("Memory");
+    memory->setDifficulty(3);
+    TapAndSettle("CenterPanel/DailyTestButton");
+    EXPECT_EQ(memory->difficulty(), 1);
+}
+
+TEST_F(DailyTestTest, LeavingWhileItComesInKeepsInputLocked)
+{
+    app.Show("DailyTestView");
+    app.Step(0.5);
+    app.Tap("BottomPanel/ContinueButton");
+    app.Step(0.7);
+    EXPECT_TRUE(app.locked());
+    EXPECT_FALSE(app.Shows("TopBar/BackButton"));
+    app.Settle();
+    EXPECT_EQ(app.Text("CenterPanel/ContentPanel/HeaderText"), "Stap 1 - Boodschappenspel");
+}
+
+} // namespace
+
+} // namespace zintari
