@@ -37,7 +37,7 @@ struct DesktopApp
     }
 
     QTemporaryDir dataDir;
-    App app{MakeDesktopPlatform(QUrl("http://127.0.0.1/")), {.dataDir = dataDir.path()}};
+    App app{MakeDesktopPlatform(QUrl("http://127.0.0.1/"), dataDir.path()), {.dataDir = dataDir.path()}};
     QQuickWindow& window = app.engine().window();
     FrameLoop frameLoop{app.engine()};
 };
