@@ -17,12 +17,13 @@ constexpr double TIMES_AWAY[] = {0.5, 30, 301, 5 * HOUR, 24 * HOUR};
 // A calm monkey keeps going forward, or it would never see the end of a daily test.
 int CalmWeightOf(const QString& name)
 {
-    static const QStringList waysOut{"PauseButton",         "BackButton",         "MainMenuButton",
-                                     "DifferentGameButton", "InstructionsButton", "PrevButton",
-                                     "RestartButton",       "GuestButton"};
-    static const QStringList waysOn{"StartButton", "ContinueButton",  "NextButton",
-                                    "CloseButton", "DailyTestButton", "EmailButton"};
-    return waysOut.contains(name) ? 1 : waysOn.contains(name) ? 100 : 20;
+    static const QStringList waysOut{
+        "PauseButton",      "MainMenuButton",         "DifferentGameButton", "InstructionsButton",
+        "PrevButton",       "RestartButton",          "GuestButton",         "SettingsButton",
+        "StatisticsButton", "FriendsManagementButton"};
+    static const QStringList waysOn{"StartButton",     "ContinueButton", "NextButton", "CloseButton",
+                                    "DailyTestButton", "PracticeButton", "EmailButton"};
+    return waysOut.contains(name) ? 2 : waysOn.contains(name) ? 150 : 20;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "framework/timer/Timer.h"
+#include "games/memory/groceries/GroceriesManager.h"
 
 namespace zintari {
 
@@ -46,15 +47,17 @@ void GroceriesTimer::AttemptRestartTimerFromSave()
         return;
     const QDateTime start =
         QDateTime::fromString(Prefs().GetString(START_DATE_TIME_SAVE_ID), DATE_TIME_FORMAT);
-    if (!start.isValid()) {
+    const float duration = Prefs().GetFloat(MAX_DURATION_SAVE_ID, 1);
+    if (!start.isValid() || duration <= 0 || duration > GroceriesManager::MEMORIZATION_DURATION) {
         ClearSavedTimerData();
         return;
     }
 
-    _maxTimerDuration = Prefs().GetFloat(MAX_DURATION_SAVE_ID, 1);
+    _maxTimerDuration = duration;
     _runInBackground = true;
     StartTimer(false);
-    SetElapsedTime(std::chrono::duration<double>(Now() - start).count());
+    // A clock that was set back must not make the wait longer than a whole one.
+    SetElapsedTime(std::max(0.0, std::chrono::duration<double>(Now() - start).count()));
 }
 
 void GroceriesTimer::ClearSavedTimerData()
