@@ -11,6 +11,7 @@ constexpr float LAST_LINE_ANIMATION_DURATION = 0.8F;
 constexpr float LAST_POINT_ANIMATION_DURATION = 0.3F;
 constexpr qreal BUFFER_FACTOR_Y = 0.06;
 constexpr qreal ROUNDING_FACTOR = 50;
+constexpr qreal LABEL_DISTANCE = 60;
 
 // A template's transform origin is the spot of it that marks the position.
 void Pin(QQuickItem* item, QPointF position)
@@ -130,9 +131,19 @@ void Graph::Place()
     }
     Pin(_markersY.first(), {0, height()});
     Pin(_markersY.last(), {0, 0});
-    Pin(Find("HighscoreMarker"), {0, PositionOf({0, _highscore}).y()});
-    for (QQuickItem* marker : _currentScoreMarker)
-        Pin(marker, {width(), PositionOf(_values.last()).y()});
+
+    const qreal highscoreY = PositionOf({0, _highscore}).y();
+    qreal labelShift = 0;
+    for (QQuickItem* marker : _currentScoreMarker) {
+        const qreal scoreY = PositionOf(_values.last()).y();
+        Pin(marker, {width(), scoreY});
+        const qreal overlap = std::max<qreal>(0, LABEL_DISTANCE - std::abs(highscoreY - scoreY));
+        const bool fitsAbove = highscoreY < scoreY && highscoreY > overlap;
+        labelShift = overlap == 0 ? 0 : scoreY - highscoreY + (fitsAbove ? -LABEL_DISTANCE : LABEL_DISTANCE);
+    }
+    QQuickItem* highscoreMarker = Find("HighscoreMarker");
+    Pin(highscoreMarker, {0, highscoreY});
+    SetProperty(highscoreMarker, "labelShift", labelShift);
 }
 
 void Graph::ShowCurrentScore()

@@ -20,7 +20,12 @@ Card {
             color: Theme.cardLine
         }
         Item {
+            id: highscore
             objectName: "HighscoreMarker"
+
+            // Moves the label out from under that of the newest score.
+            property real labelShift
+
             transformOrigin: Item.Left
             width: parent.width
             height: 48
@@ -38,6 +43,7 @@ Card {
             Label {
                 objectName: "Text"
                 anchors { left: parent.right; leftMargin: 36; verticalCenter: parent.verticalCenter }
+                anchors.verticalCenterOffset: highscore.labelShift
                 textId: "HighscoreMarker"
                 size: Theme.smallSize
                 bold: true

@@ -34,15 +34,15 @@ GameEndView {
             height: Theme.stretch(view.height, 132, 216)
             valueSize: Theme.largePieceSize
         }
-        GraphPanel {
-            width: parent.width
-            height: center.height - header.height - parts.height - total.height - feedback.height - level.height - 5 * center.spacing
-        }
         Paragraph {
             id: feedback
             objectName: "FeedbackText"
             width: parent.width
             height: Theme.roominess(view.height) < 0.2 ? 60 : 132
+        }
+        GraphPanel {
+            width: parent.width
+            height: center.height - header.height - parts.height - total.height - feedback.height - level.height - 5 * center.spacing
         }
         LevelRow { id: level; objectName: "GameEndItem_Level"; screen: view }
     }
@@ -70,7 +70,7 @@ GameEndView {
         }
     }
 
-    // Where the balloon comes to rest: over the feedback line, pointing at the plus button.
+    // Where the balloon comes to rest: over the foot of the graph, pointing at the plus button.
     Item {
         x: Theme.margin
         y: center.y + level.y - height - 20

@@ -113,7 +113,7 @@ Database::Database(const QString& filePath, Sql schema)
 
     // The busy time-out lets a back-up run beside the server. FULL syncs the log at every commit.
     RunScript("PRAGMA busy_timeout = 5000; PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
-              "PRAGMA foreign_keys = ON; PRAGMA cache_size = -65536");
+              "PRAGMA foreign_keys = ON; PRAGMA cache_size = -65536; PRAGMA mmap_size = 1073741824");
     RunScript(schema);
 }
 
