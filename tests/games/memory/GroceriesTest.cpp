@@ -76,6 +76,9 @@ TEST_F(GroceriesTest, TheRecallIsPlayedAtTheLevelOfItsList)
     StartRecall(3);
     app.Step(0.5);
     EXPECT_EQ(app.Text("TopBar/TimerItem/TimerText"), "01:00");
+    Open("GameEndView");
+    EXPECT_EQ(app.Text("CenterPanel/GameEndItem_Level/ValuePanel/ValueText"), "Beginner");
+    Prefs().SetInt("Difficulty_Groceries", 3);
     Open("GameStartView");
     EXPECT_EQ(app.Text("CenterPanel/ContentPanel/GameStartItem_Level/ValuePanel/ValueText"), "Beginner");
     EXPECT_FALSE(app.Shows("CenterPanel/ContentPanel/GameStartItem_Level/PlusButton"));
@@ -142,6 +145,18 @@ TEST_F(GroceriesTest, TheDailyStudyEndsOnceAndLeavesThePracticeListAlone)
     app.Restart(24 * 3600);
     EXPECT_FALSE(Prefs().HasKey("GroceriesDailyTest"));
     EXPECT_EQ(Prefs().GetString("GroceriesPractice"), LIST);
+}
+
+TEST_F(GroceriesTest, StudyingALostDailyListAgainDoesNotCountAsItsRecall)
+{
+    GamesManager& games = GamesManager::Instance();
+    games.PrepareDailyTest();
+    games.setDailyTestProgress(4);
+    games.setInDailyTest(true);
+    StartGame("Groceries", 1);
+    StepUntilView("Groceries1EndView");
+    EXPECT_EQ(games.dailyTestProgress(), 4);
+    EXPECT_TRUE(Prefs().HasKey("GroceriesDailyTest"));
 }
 
 TEST_F(GroceriesTest, AHalfTypedWordSurvivesPopupsButNotTheGame)

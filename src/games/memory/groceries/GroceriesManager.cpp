@@ -78,8 +78,9 @@ void GroceriesManager::ScheduleGame()
     const Preferences::Batch batch(Prefs());
     Prefs().SetString(ListKey(), imageIDs.join(SEPARATION_CHARACTER));
     if (InDailyTest()) {
-        GamesManager& games = GamesManager::Instance();
-        games.setDailyTestProgress(games.dailyTestProgress() + 1);
+        // A list that was lost is studied again at the last step, which then stays due for its recall.
+        if (GamesManager& games = GamesManager::Instance(); games.dailyTestProgress() == 0)
+            games.setDailyTestProgress(1);
         return;
     }
     Prefs().SetString(GROCERIES_PRACTICE_DATE_TIME_SAVE_ID, Now().toString(GroceriesTimer::DATE_TIME_FORMAT));
@@ -90,7 +91,11 @@ void GroceriesManager::ScheduleGame()
 
 void GroceriesManager::PrepareScheduledGame()
 {
-    _level = LEVELS.at(ScheduledDifficulty() - 1);
+    const int difficulty = ScheduledDifficulty();
+    // The end screen shows the game's own level, which the daily test may have reset during the wait.
+    if (!InDailyTest())
+        GamesManager::Instance().selectedGame()->setDifficulty(difficulty);
+    _level = LEVELS.at(difficulty - 1);
     BeginPhase(ScheduledList(), _level.recallTime);
     RecordTime();
 }
