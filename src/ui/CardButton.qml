@@ -8,6 +8,7 @@ MultiTargetButton {
     property color color: Theme.card
     property alias radius: surface.radius
     property alias border: surface.border
+    property alias backgroundName: surface.objectName
 
     normalColor: color
     highlightedColor: Qt.darker(color, 1.05)

@@ -59,6 +59,7 @@ SettingsView {
             property bool offersLogin
 
             objectName: "LogoutButton"
+            backgroundName: "BackgroundImage"
             textId: offersLogin ? "SettingsLoginButtonText" : "SettingsLogoutButtonText"
             icon: offersLogin ? "Login" : "Logout"
             color: offersLogin ? Theme.accent : Theme.card

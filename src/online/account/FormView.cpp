@@ -57,7 +57,8 @@ void FormView::AddButtons(const QStringList& paths)
 
 void FormView::AddElements(const QStringList& paths)
 {
-    _elements.Add(ElementStages{FindChildren(Find("CenterPanel"), paths)});
+    // The empty second stage makes them leave last, with the fields.
+    _elements.Add({FindChildren(Find("CenterPanel"), paths), {}});
 }
 
 bool FormView::BeginSubmit()
