@@ -53,7 +53,8 @@ protected:
     void Subscribe(const Sender* sender, Signal signal, Handler handler,
                    Qt::ConnectionType type = Qt::AutoConnection)
     {
-        _subscriptions.Add(connect(sender, signal, ReceiverFor(handler), std::move(handler), type));
+        auto* receiver = ReceiverFor(handler);
+        _subscriptions.Add(connect(sender, signal, receiver, std::move(handler), type));
     }
 
     /// Like `Subscribe`, for the next time the event is raised only.

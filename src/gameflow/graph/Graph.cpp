@@ -30,10 +30,10 @@ Graph::Range Graph::RangeFor(const QList<QPointF>& values, qreal highscore)
 {
     if (values.isEmpty())
         return {};
-    const auto [left, right] = std::ranges::minmax(values, {}, &QPointF::x);
-    const auto [bottom, top] = std::ranges::minmax(values, {}, &QPointF::y);
-    qreal minY = bottom.y();
-    qreal maxY = top.y();
+    const auto [left, right] = std::ranges::minmax_element(values, {}, &QPointF::x);
+    const auto [bottom, top] = std::ranges::minmax_element(values, {}, &QPointF::y);
+    qreal minY = bottom->y();
+    qreal maxY = top->y();
     if (highscore != 0 || minY <= 0) {
         minY = std::min(minY, highscore);
         maxY = std::max(maxY, highscore);
@@ -42,7 +42,7 @@ Graph::Range Graph::RangeFor(const QList<QPointF>& values, qreal highscore)
     const qreal buffer = BUFFER_FACTOR_Y * maxY;
     const qreal low = std::floor(std::max<qreal>(0, minY - buffer) / ROUNDING_FACTOR) * ROUNDING_FACTOR;
     const qreal high = std::ceil((maxY + buffer) / ROUNDING_FACTOR) * ROUNDING_FACTOR;
-    return {left.x(), std::max(right.x(), left.x() + 1), low, std::max(high, low + 1)};
+    return {left->x(), std::max(right->x(), left->x() + 1), low, std::max(high, low + 1)};
 }
 
 void Graph::FillForData(const QList<QPointF>& values, qreal highscore)

@@ -41,7 +41,8 @@ public:
     void Write(const T& record)
     {
         _text += '{';
-        T::VisitMembers(record, [this](const char* name, const auto& value) { WriteMember(name, value); });
+        T::VisitMembers(record,
+                        [this](const char* name, const auto& value) { this->WriteMember(name, value); });
         _text += '}';
     }
 

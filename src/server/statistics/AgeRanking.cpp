@@ -30,8 +30,8 @@ void AgeRanking::Remove(Gametype gametype, std::optional<int> yob, int highscore
         return;
     const Category category = CategoryOf(gametype, *yob);
     std::vector<int>& scores = _highscores[category];
-    if (const auto equal = std::ranges::equal_range(scores, highscore); !equal.empty())
-        scores.erase(equal.begin());
+    if (const auto [first, last] = std::equal_range(scores.begin(), scores.end(), highscore); first != last)
+        scores.erase(first);
     if (scores.empty())
         _highscores.erase(category);
 }
