@@ -14,11 +14,11 @@ set(ZINTARI_HASH_KEY1 "6e7dfcd3-37e2-4fa9-bd59-ce90bf2d23f2" CACHE STRING "A sco
 set(ZINTARI_HASH_KEY2 "a76f761f-0e20-4be8-955d-0bba18ff5333" CACHE STRING "A score hash key, shared with the server")
 set(ZINTARI_HASH_KEY3 "752adff1-b0c0-41d7-a3bd-3766673e4940" CACHE STRING "A score hash key, shared with the server")
 
-# Read by run.sh.
+# With the default address the app runs a server of its own, unless it is told of another.
 if(ZINTARI_HOST_URL STREQUAL localHostUrl)
-    set(ZINTARI_USES_LOCAL_SERVER ON CACHE INTERNAL "")
+    set(ZINTARI_USES_LOCAL_SERVER true)
 else()
-    set(ZINTARI_USES_LOCAL_SERVER OFF CACHE INTERNAL "")
+    set(ZINTARI_USES_LOCAL_SERVER false)
 endif()
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in ${PROJECT_BINARY_DIR}/generated/BuildSettings.h @ONLY)

@@ -6,10 +6,13 @@
 #include "framework/Settings.h"
 #include "platform/HttpClient.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/LocalServer.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLockFile>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QStandardPaths>
@@ -21,11 +24,14 @@ using namespace zintari;
 namespace {
 
 constexpr int EXIT_BAD_USAGE = 2;
+constexpr std::chrono::seconds SERVER_START_TIME(5);
 
 struct CommandLine
 {
     QString dataDir;
     QUrl serverUrl;
+    /// Whether the player named a server, or the build's own is taken.
+    bool serverNamed = false;
     /// Empty for the app itself.
     QString testScreen;
 };
@@ -68,7 +74,38 @@ CommandLine ReadCommandLine(int argc, char** argv)
     const std::optional<QUrl> serverUrl = HttpClient::ParseBaseUrl(parser.value(server));
     if (!serverUrl)
         Fail("--server needs an address that starts with http:// or https://.", EXIT_BAD_USAGE);
-    return {parser.value(dataDir), *serverUrl, parser.value(testScreen)};
+    return {parser.value(dataDir), *serverUrl, parser.isSet(server), parser.value(testScreen)};
+}
+
+// Two apps on one data folder would overwrite each other's preferences.
+void HoldDataFolder(QLockFile& lock, const QString& dataDir)
+{
+    if (!QDir().mkpath(dataDir))
+        Fail("Cannot make the data folder " + dataDir + '.', EXIT_FAILURE);
+    if (lock.tryLock(0))
+        return;
+    if (lock.error() == QLockFile::LockFailedError)
+        Fail("The app is open already with its data in " + dataDir +
+                 ". Use that window, or start this one with another --data-dir.",
+             EXIT_FAILURE);
+    Fail("Cannot write in the data folder " + dataDir + '.', EXIT_FAILURE);
+}
+
+// A game server of the app's own, in the data folder, for as long as the app runs. Without one the
+// app plays on at the build's address, where no server may answer, and only guests can play.
+std::unique_ptr<LocalServer> StartOwnServer(const QString& dataDir)
+{
+    try {
+        const QString program = LocalServer::FindProgram();
+        if (program.isEmpty())
+            throw std::runtime_error("zintari-server is neither beside the app nor on the PATH");
+        auto server = std::make_unique<LocalServer>(program, dataDir + "/server");
+        server->Start(SERVER_START_TIME);
+        return server;
+    } catch (const std::runtime_error& failure) {
+        std::fprintf(stderr, "zintari: The game server did not start: %s.\n", failure.what());
+        return nullptr;
+    }
 }
 
 // Upright at 9:16, as large as fits the desktop.
@@ -93,8 +130,20 @@ int main(int argc, char** argv)
              EXIT_FAILURE);
 
     const QGuiApplication application(argc, argv);
-    App app(MakeDesktopPlatform(commandLine.serverUrl, commandLine.dataDir),
-            {.dataDir = commandLine.dataDir});
+    QLockFile dataLock(commandLine.dataDir + "/zintari.lock");
+    HoldDataFolder(dataLock, commandLine.dataDir);
+
+    // Ends after the app, which may still send a request on its way out.
+    std::unique_ptr<LocalServer> ownServer;
+    const bool wantsOwnServer =
+        BuildSettings::USES_LOCAL_SERVER && !commandLine.serverNamed && commandLine.testScreen.isEmpty();
+    if (wantsOwnServer)
+        ownServer = StartOwnServer(commandLine.dataDir);
+    const QUrl serverUrl = ownServer ? QUrl(ownServer->url()) : commandLine.serverUrl;
+    std::unique_ptr<Platform> platform = MakeDesktopPlatform(serverUrl, commandLine.dataDir);
+    if (wantsOwnServer && !ownServer)
+        platform->notices.Post("De spelserver start niet. Je kunt wel als gast spelen.");
+    App app(std::move(platform), {.dataDir = commandLine.dataDir});
     OpenWindow(app.engine().window());
     if (commandLine.testScreen.isEmpty())
         app.StartWithSplash();

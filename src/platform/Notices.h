@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QMetaMethod>
 #include <QObject>
+#include <QStringList>
+
+#include <utility>
 
 namespace zintari {
 
@@ -10,10 +14,23 @@ class Notices : public QObject
     Q_OBJECT
 
 public:
-    void Post(const QString& text) { emit OnPosted(text); }
+    /// Kept until someone listens, when nobody does yet.
+    void Post(const QString& text)
+    {
+        if (isSignalConnected(QMetaMethod::fromSignal(&Notices::OnPosted)))
+            emit OnPosted(text);
+        else
+            _waiting.append(text);
+    }
+
+    /// What was posted before anyone listened.
+    QStringList TakeWaiting() { return std::exchange(_waiting, {}); }
 
 signals:
     void OnPosted(const QString& text);
+
+private:
+    QStringList _waiting;
 };
 
 } // namespace zintari

@@ -22,6 +22,7 @@ void Describe(QCommandLineParser& parser)
         {"min-version", "Refuse apps with a lower protocol version (1.4 is 140).", "N",
          QString::number(defaults.minVersion)},
         {"sendmail", "Mail new passwords through this sendmail-compatible program.", "PROGRAM"},
+        {"parent", "Stop when the process PID, which started this one, has ended.", "PID", "0"},
         {{"h", "help"}, "Show this help."},
         {"version", "Show the version."},
     });
@@ -69,6 +70,7 @@ Options Options::Parse(const QStringList& arguments)
     options.host = Text(parser, "listen");
     options.dataDir = Text(parser, "data-dir");
     options.sendmail = parser.value("sendmail");
+    options.parent = Number(parser, "parent", std::numeric_limits<int>::max());
     return options;
 }
 

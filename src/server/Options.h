@@ -15,6 +15,8 @@ struct Options
     int port = 8471;
     int minVersion = 0;
     QString sendmail;
+    /// When not 0, the server stops once the process with this id is no longer its parent.
+    int parent = 0;
 
     /// `arguments` begins with the program's name. Throws std::invalid_argument with a one-line reason.
     static Options Parse(const QStringList& arguments);

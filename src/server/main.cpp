@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <future>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace zintari;
 using namespace zintari::server;
@@ -28,6 +29,21 @@ sigset_t BlockStopSignals()
     return stopSignals;
 }
 
+// Until a stop signal comes or, where the server has a parent to outlive, that parent has ended.
+void WaitForStop(const sigset_t& stopSignals, int parent)
+{
+    if (parent == 0) {
+        int received = 0;
+        sigwait(&stopSignals, &received);
+        return;
+    }
+    constexpr timespec PARENT_CHECK_INTERVAL{.tv_sec = 0, .tv_nsec = 250'000'000};
+    while (getppid() == parent) {
+        if (sigtimedwait(&stopSignals, nullptr, &PARENT_CHECK_INTERVAL) > 0)
+            return;
+    }
+}
+
 void Serve(const Options& options)
 {
     const sigset_t stopSignals = BlockStopSignals();
@@ -45,8 +61,7 @@ void Serve(const Options& options)
     std::printf("Listening on %s\n", qUtf8Printable(server.url()));
     std::fflush(stdout);
 
-    int received = 0;
-    sigwait(&stopSignals, &received);
+    WaitForStop(stopSignals, options.parent);
     server.Stop();
     if (!serving.get())
         throw std::runtime_error("cannot accept connections any more");

@@ -16,7 +16,10 @@ void NoticeBar::componentComplete()
 {
     Element::componentComplete();
     SetLocalScale(this, 0);
-    connect(&Platform::Current().notices, &Notices::OnPosted, this, &NoticeBar::Enqueue);
+    Notices& notices = Platform::Current().notices;
+    connect(&notices, &Notices::OnPosted, this, &NoticeBar::Enqueue);
+    for (const QString& text : notices.TakeWaiting())
+        Enqueue(text);
 }
 
 void NoticeBar::Enqueue(const QString& text)

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Installs the app into a scratch prefix and starts it as its desktop entry does, in a real window, for a
+# player with a new home folder. The player registers by clicks and quits; no server may be left behind,
+# also when the app is killed. Run it under xvfb-run, with the build folder and the driver.
+set -euo pipefail
+
+build=$1
+driver=$2
+scratch=$(mktemp -d)
+prefix=$scratch/prefix
+export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/run
+unset XDG_DATA_HOME XDG_CONFIG_HOME QT_QPA_PLATFORM WAYLAND_DISPLAY
+mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+data=$HOME/.local/share/zintari
+app=''
+cleanup() {
+    [[ -z $app ]] || kill -9 "$app" 2>/dev/null || true
+    pkill -9 -f "^$prefix/" 2>/dev/null || true
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "$1"
+    cat "$scratch/log" 2>/dev/null || true
+    exit 1
+}
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+entry=$prefix/share/applications/zintari.desktop
+command=$(sed -n 's/^Exec=//p' "$entry")
+export PATH=$prefix/bin:$PATH
+
+servers() { pgrep -f "^$prefix/bin/zintari-server" || true; }
+
+start_app() {
+    $command 2>"$scratch/log" &
+    app=$!
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^TALO Zintari$' | head -n 1)
+}
+
+# Where the driver, which lays the screens out the same way, finds the middle of an item after those
+# commands.
+locate() {
+    printf '%s\nsettle\ntree\n' "$1" | "$driver" | grep -o "\"path\":\"$2\",\"rect\":\[[0-9,]*" |
+        awk -F '[[,]' '{ print $3 + int($5 / 2), $4 + int($6 / 2) }'
+}
+centre_of() { locate "show $1" "$2"; }
+
+click() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+    sleep 0.3
+}
+
+# Clicks at a spot of the 540x960 window until a file holds a text.
+click_until() {
+    for _ in {1..60}; do
+        if grep -qs "$4" "$3"; then
+            return
+        fi
+        click "$1" "$2"
+        sleep 0.2
+    done
+    fail "Never saw $4 in $3"
+}
+
+type_line() {
+    xdotool type --delay 20 "$1"
+    xdotool key Return
+    sleep 0.3
+}
+
+start_app
+[[ -n $(servers) ]] || fail "The app started no server of its own"
+
+click_until $(centre_of PrivacyPolicyView CenterPanel/AcceptButton) "$data/preferences.ini" AcceptedPrivacyPolicy=1
+sleep 1
+click $(centre_of LoginOptionsView CenterPanel/EmailButton)
+sleep 1
+click $(centre_of EmailRegisterView CenterPanel/UsernameField)
+for text in "Oma Truus" truus@example.org geheim123 geheim123; do
+    type_line "$text"
+done
+for _ in {1..40}; do
+    grep -qs '^UserID=[1-9]' "$data/preferences.ini" && break
+    sleep 0.25
+done
+grep -qs '^UserID=[1-9]' "$data/preferences.ini" || fail "The player was not registered"
+grep -qs "Oma Truus" "$data"/server/zintari.sqlite* || fail "The app's own server does not hold the player"
+
+# A second app on the same data is turned away, and says why.
+if $command 2>"$scratch/second"; then
+    fail "A second app started on the same data"
+fi
+grep -q 'open already' "$scratch/second" || fail "The second app did not say why it stopped: $(cat "$scratch/second")"
+
+sleep 1
+click $(centre_of OptionalInfoView CenterPanel/SkipButton)
+sleep 1
+xdotool key --window "$window" Escape
+sleep 1
+# The quit question's "Ja".
+click $(locate $'settle\nkey back' ButtonsPanel/ConfirmButton)
+for _ in {1..40}; do
+    kill -0 "$app" 2>/dev/null || break
+    sleep 0.25
+done
+kill -0 "$app" 2>/dev/null && fail "The app did not quit"
+wait "$app" || fail "The app quit with an error"
+app=''
+sleep 0.5
+[[ -z $(servers) ]] || fail "A server was left running after a quit"
+
+# Killed, the app takes its server along, and the next start takes the folder over.
+start_app
+[[ -n $(servers) ]] || fail "The app started no server the second time"
+kill -9 "$app"
+wait "$app" 2>/dev/null || true
+app=''
+for _ in {1..20}; do
+    [[ -n $(servers) ]] || break
+    sleep 0.25
+done
+[[ -z $(servers) ]] || fail "A server was left running after kill -9"
+start_app
+[[ -n $(servers) ]] || fail "After a kill the app did not start again with a server"
+echo "The installed app registered a player and left no server behind"
