@@ -49,8 +49,10 @@ void FitGrid::updatePolish()
         return;
 
     const int columns = _columns > 0 ? _columns : BestColumns();
-    const qreal cellWidth = Even(std::max<qreal>(0, CellWidthFor(columns)));
-    const QSizeF cell(cellWidth, Even(cellWidth / _cellAspect));
+    const qreal cellWidth = Rounded(std::max<qreal>(0, CellWidthFor(columns)));
+    const qreal fullHeight = (height() + _spacing) / RowsFor(_count, columns) - _spacing;
+    const QSizeF cell(cellWidth,
+                      Rounded(std::max<qreal>(0, _cellAspect > 0 ? cellWidth / _cellAspect : fullHeight)));
     const QSizeF pitch = cell + QSizeF(_spacing, _spacing);
     const qreal top = Even((height() + _spacing - RowsFor(_count, columns) * pitch.height()) * _gravity);
 
@@ -66,8 +68,23 @@ void FitGrid::updatePolish()
 qreal FitGrid::CellWidthFor(int columns) const
 {
     const qreal byWidth = (width() + _spacing) / columns - _spacing;
+    if (_cellAspect <= 0)
+        return std::min(byWidth, _maxCellWidth);
     const qreal byHeight = ((height() + _spacing) / RowsFor(_count, columns) - _spacing) * _cellAspect;
     return std::min({byWidth, byHeight, _maxCellWidth});
+}
+
+qreal FitGrid::Rounded(qreal measure) const
+{
+    switch (_rounding) {
+    case EvenCells:
+        return Even(measure);
+    case WholeCells:
+        return std::floor(measure);
+    case ExactCells:
+        break;
+    }
+    return measure;
 }
 
 int FitGrid::BestColumns() const

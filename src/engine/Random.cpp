@@ -6,15 +6,36 @@
 
 namespace zintari {
 
+namespace {
+
+RandomSource* standIn = nullptr;
+
+} // namespace
+
+RandomSource::RandomSource()
+{
+    Q_ASSERT(!standIn);
+    standIn = this;
+}
+
+RandomSource::~RandomSource()
+{
+    standIn = nullptr;
+}
+
 int RandomInt(int from, int to)
 {
-    return to <= from ? from : Engine::Current().generator().bounded(from, to);
+    if (to <= from)
+        return from;
+    return standIn ? standIn->Int(from, to) : Engine::Current().generator().bounded(from, to);
 }
 
 float RandomUnit()
 {
+    if (standIn)
+        return standIn->Unit();
     constexpr int STEPS = 1 << 23;
-    return static_cast<float>(RandomInt(0, STEPS + 1)) / STEPS;
+    return static_cast<float>(Engine::Current().generator().bounded(0, STEPS + 1)) / STEPS;
 }
 
 QList<int> ShuffledIndices(int count)

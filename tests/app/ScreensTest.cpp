@@ -1,6 +1,10 @@
 #include "framework/views/ViewsManager.h"
 #include "gameflow/catalogue/GamesManager.h"
+#include "games/attention/sequence/SequenceManager.h"
+#include "games/language/WordGames.h"
+#include "games/language/wordsearcher/WordSearcherManager.h"
 #include "support/OnlineTest.h"
+#include "support/ScriptedRandom.h"
 
 #include <QQuickWindow>
 
@@ -66,6 +70,49 @@ TEST_P(ScreensTest, EveryGameHasItsStartScreenAndAllItsInstructionPages)
         for (ExpectEverythingFits(); app.Shows("BottomPanel/NextButton"); ExpectEverythingFits())
             TapAndSettle("BottomPanel/NextButton");
     }
+}
+
+TEST_P(ScreensTest, AMarkCoversNoCardOfSequenceAndTheLargestCardsStayApart)
+{
+    app.SelectGame("Sequence");
+    GamesManager::Instance().selectedGame()->setDifficulty(3);
+    {
+        // Plain numbers on the top and middle rows and one more, the rows the mark lies between.
+        const ScriptedRandom draws{
+            {0, 0.0F, 0, 1, 0.0F, 1, 2, 0.0F, 2, 3, 0.0F, 3, 4, 0.0F, 4, 5, 0.0F, 5, 6, 0.0F, 6},
+            ScriptedRandom::Then::Generator};
+        app.Show("SequenceView");
+    }
+    app.Step(1);
+    const ItemList cards = NamedChildren(app.Find("CenterPanel/AnswersPanel"));
+    for (QQuickItem* card : cards)
+        SetLocalScale(card, 1.3F);
+    // Where the mark shows when it has grown.
+    const QRectF mark = WindowRect(app.Find("IncorrectIndicator")->parentItem());
+    for (const QQuickItem* card : cards) {
+        EXPECT_FALSE(WindowRect(card).intersects(mark)) << qPrintable(TextOf(FindChild(card, "NumberText")));
+        for (const QQuickItem* other : cards) {
+            if (other != card)
+                EXPECT_FALSE(WindowRect(card).adjusted(-2, -2, 2, 2).intersects(WindowRect(other)));
+        }
+    }
+    EXPECT_GE(mark.width(), 50);
+}
+
+TEST_P(ScreensTest, AMarkCoversNeitherALongWordNorTheTimeBarOfWordSearcher)
+{
+    UseOnlyWord<WordSearcherManager>("voorwoord");
+    app.SelectGame("WordSearcher");
+    GamesManager::Instance().selectedGame()->setDifficulty(3);
+    app.Show("WordSearcherView");
+    app.Step(3);
+    const QQuickItem* word = app.Find("CenterPanel/TargetWordPanel/UpperPanel/TargetWordText");
+    const qreal inkWidth = Property(word, "contentWidth").toReal();
+    const QRectF ink =
+        WindowRect(word).adjusted((word->width() - inkWidth) / 2, 0, -(word->width() - inkWidth) / 2, 0);
+    const QRectF mark = WindowRect(app.Find("CorrectIndicator")->parentItem());
+    EXPECT_FALSE(mark.intersects(ink));
+    EXPECT_FALSE(mark.intersects(WindowRect(app.Find("CenterPanel/TargetWordPanel/LowerPanel"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, ScreensTest, testing::Values(720, 960, 1170),

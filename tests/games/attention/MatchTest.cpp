@@ -1,6 +1,7 @@
 #include "games/Players.h"
 #include "games/attention/Soak.h"
 #include "games/attention/match/MatchManager.h"
+#include "support/ScriptedRandom.h"
 
 #include <set>
 
@@ -86,6 +87,37 @@ TEST_F(MatchTest, EveryQuestionHasOneRightAnswerAndThreeNearMisses)
         EXPECT_THAT(differences, testing::ElementsAre(0, 2, 3, 4, 5));
         EXPECT_EQ(placesOfRightAnswer.size(), 4U);
     }
+}
+
+// "#" for a lit cell, "." for a dark one, row by row.
+MatchManager::Pattern Lit(QStringView cells)
+{
+    MatchManager::Pattern pattern;
+    for (const QChar cell : cells)
+        pattern.append(cell == u'#');
+    return pattern;
+}
+
+TEST_F(MatchTest, ACellIsDrawnAgainOnARepeatAndSoIsASecondPatternLikeTheFirst)
+{
+    MatchManager& rules = SelectAtLevel<MatchManager>(app, "Match", 1);
+    {
+        const ScriptedRandom draws{{0,                // the only type of question
+                                    0, 0, 4, 8, 2,    // the first pattern
+                                    2, 8, 4, 0,       // a second one like it
+                                    1, 4, 7, 4, 3,    // and the second pattern
+                                    2, 5, 5, 0,       // a false answer: the count, then the cells
+                                    5, 0, 1, 2, 3, 6, //
+                                    3, 8, 7, 6,       //
+                                    3, 0, 1, 0},      // the order of the options
+                                   ScriptedRandom::Then::Generator};
+        rules.PrepareNewGame();
+    }
+    QList<MatchManager::Pattern> grids;
+    for (int index = 0; index < 6; ++index)
+        grids.append(rules.GetCurrentQuestionGrid(index));
+    EXPECT_THAT(grids, testing::ElementsAre(Lit(u"#.#.#...#"), Lit(u".#.##..#."), Lit(u"#####.#.."),
+                                            Lit(u"#####..##"), Lit(u"....#.###"), Lit(u".#####.##")));
 }
 
 TEST_F(MatchTest, TheSecondPatternSlidesOverTheFirstAndTheMarkLandsOnTheTappedGrid)

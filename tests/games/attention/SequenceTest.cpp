@@ -1,6 +1,7 @@
 #include "games/Players.h"
 #include "games/attention/Soak.h"
 #include "games/attention/sequence/SequenceManager.h"
+#include "support/ScriptedRandom.h"
 
 #include <set>
 
@@ -53,6 +54,59 @@ TEST_F(SequenceTest, EveryQuestionHasOneOrderAndKeepsToItsLevel)
         EXPECT_EQ(*seen[Number].rbegin(), highest);
         EXPECT_EQ(std::ssize(seen[Word]), words);
         EXPECT_EQ(std::ssize(seen[Die]), faces);
+    }
+}
+
+MATCHER_P2(IsCard, type, value, "")
+{
+    return arg.type == type && arg.value == value;
+}
+
+TEST_F(SequenceTest, EachCardDrawsItsCellAndThenItsContentAndTheLowestTakesTheFirstCell)
+{
+    using enum SequenceCard::Type;
+    SequenceManager& rules = SelectAtLevel<SequenceManager>(app, "Sequence", 3);
+    {
+        // For each card its cell, the draw of its type and its value; a taken cell or value is drawn again.
+        const ScriptedRandom draws{{4, 0.49F, 3,                            // a number
+                                    4, 0,     0.5F, 3, 0.75F, 3, 0.74F, 14, // cell taken, 3 twice, a word
+                                    8, 1.0F,  -12,                          // a number
+                                    2, 0.99F, 6,                            // a die
+                                    6, 0.0F,  98,                           // a number
+                                    1, 0.5F,  18,                           // the last word, 60
+                                    3, 0.25F, -99},
+                                   ScriptedRandom::Then::Generator};
+        rules.PrepareNewGame();
+    }
+    EXPECT_THAT(rules.currentQuestion(),
+                testing::ElementsAre(IsCard(Number, -99), IsCard(Number, -12), IsCard(Number, 3),
+                                     IsCard(Die, 6), IsCard(Word, 15), IsCard(Word, 60), IsCard(Number, 98)));
+    EXPECT_THAT(rules.currentPositions(),
+                testing::ElementsAre(QPointF(0, 0), QPointF(-300, 400), QPointF(300, -400), QPointF(300, 400),
+                                     QPointF(-300, -400), QPointF(0, 400), QPointF(-300, 0)));
+}
+
+TEST_F(SequenceTest, ADrawMakesTheFirstTypeWhoseThresholdLiesAboveIt)
+{
+    using enum SequenceCard::Type;
+    for (const auto& [level, draw, type] : {std::tuple{1, 0.99F, Number},
+                                            {1, 1.0F, Number},
+                                            {2, 0.74F, Number},
+                                            {2, 0.75F, Word},
+                                            {2, 1.0F, Number},
+                                            {3, 0.49F, Number},
+                                            {3, 0.5F, Word},
+                                            {3, 0.75F, Die},
+                                            {3, 1.0F, Number}}) {
+        SCOPED_TRACE(testing::Message() << "level " << level << ", draw " << draw);
+        SequenceManager& rules = SelectAtLevel<SequenceManager>(app, "Sequence", level);
+        {
+            // Whatever the type, 5 is the value: a number, the word at index 5, or a die.
+            const ScriptedRandom draws{{0, draw, 5}, ScriptedRandom::Then::Generator};
+            rules.PrepareNewGame();
+        }
+        EXPECT_THAT(rules.currentQuestion(), testing::Contains(IsCard(type, 5)));
+        EXPECT_EQ(rules.currentPositions().first(), QPointF(-300, 400));
     }
 }
 

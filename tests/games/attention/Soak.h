@@ -6,13 +6,20 @@
 
 namespace zintari {
 
+/// Makes that game the selected one, at that level, and returns its rules.
+template <class Rules>
+Rules& SelectAtLevel(Harness& app, const QString& gameId, int level)
+{
+    app.SelectGame(gameId);
+    GamesManager::Instance().selectedGame()->setDifficulty(level);
+    return Rules::Instance();
+}
+
 /// Prepares a game from each of many seeds, and runs `check` on every one of its questions.
 template <class Rules>
 void SoakQuestions(Harness& app, const QString& gameId, int level, const std::function<void(Rules&)>& check)
 {
-    app.SelectGame(gameId);
-    GamesManager::Instance().selectedGame()->setDifficulty(level);
-    Rules& rules = Rules::Instance();
+    Rules& rules = SelectAtLevel<Rules>(app, gameId, level);
     for (quint32 seed = 0; seed < 200 && !testing::Test::HasFailure(); ++seed) {
         SCOPED_TRACE(testing::Message() << "level " << level << ", seed " << seed);
         Engine::Current().generator().seed(seed);

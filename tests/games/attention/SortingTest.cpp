@@ -1,6 +1,7 @@
 #include "games/Players.h"
 #include "games/attention/Soak.h"
 #include "games/attention/sorting/SortingManager.h"
+#include "support/ScriptedRandom.h"
 
 #include <set>
 
@@ -74,6 +75,26 @@ TEST_F(SortingTest, EverySymbolBelongsOnOneSideAndTwinsAreSplit)
         EXPECT_EQ(symbols.size(), level == 1 ? 5U : 10U);
         EXPECT_EQ(std::ssize(rowsOfFirstTwin), level == 1 ? 0 : level);
     }
+}
+
+TEST_F(SortingTest, EachStepDrawsItsVariantsAndThenItsSubvariants)
+{
+    SortingManager& rules = SelectAtLevel<SortingManager>(app, "Sorting", 3);
+    rules.PrepareNewGame();
+    {
+        const ScriptedRandom draws{{// Variants 3, 5, 1 and 4 of the pool of five; the twins' subvariants 2
+                                    // and 1, after which every other subvariant is forced.
+                                    2, 1, 0, 3, 0, 0, 0, 1, 0, 0,
+                                    // The shuffle swaps the first two, then the last two.
+                                    1, 0, 1,
+                                    // The queue's first three: a side, then one of its targets.
+                                    0, 2, 1, 0, 1, 2},
+                                   ScriptedRandom::Then::Generator};
+        rules.GenerateQuestion();
+    }
+    EXPECT_THAT(rules.leftTargetIconIDs(), testing::ElementsAre("3_2", "5_1", "1_2"));
+    EXPECT_THAT(rules.rightTargetIconIDs(), testing::ElementsAre("5_2", "4_1", "3_1"));
+    EXPECT_THAT(rules.queueIconIDs().first(3), testing::ElementsAre("1_2", "5_2", "3_1"));
 }
 
 TEST_F(SortingTest, TheQueueClosesUpAfterQuickPressesAndStandsStillAfterAWrongOne)

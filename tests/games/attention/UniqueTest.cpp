@@ -1,6 +1,7 @@
 #include "games/Players.h"
 #include "games/attention/Soak.h"
 #include "games/attention/unique/UniqueManager.h"
+#include "support/ScriptedRandom.h"
 
 #include <set>
 
@@ -45,6 +46,23 @@ TEST_F(UniqueTest, EveryFieldHasOneSinglePictureAmongThreeRepeatedOnes)
         EXPECT_EQ(rightAnswers, 1);
     });
     EXPECT_THAT(occurrences, testing::ElementsAre(1, 2, 3, 4));
+}
+
+TEST_F(UniqueTest, EachRepeatedPictureDrawsItsCountBeforeItself)
+{
+    UniqueManager& rules = SelectAtLevel<UniqueManager>(app, "Unique", 1);
+    {
+        // The single picture of the hundred; then count and picture, three times, from those left; then
+        // the cells, of which the first takes the last of the thirty and the rest each take the first left.
+        const ScriptedRandom draws{4, 2, 4, 4, 0, 3, 96, 29, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                   0, 0, 0, 0, 0, 0, 0,  0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        rules.SetupField();
+    }
+    QStringList expected{"",      "Misc5", "Misc6",   "Misc6",   "Misc1",  "Misc1",
+                         "Misc1", "Misc1", "Misc100", "Misc100", "Misc100"};
+    expected.resize(30);
+    EXPECT_EQ(rules.grid(), expected);
+    EXPECT_TRUE(rules.CheckAnswer("Misc5"));
 }
 
 TEST_F(UniqueTest, AFieldTakesOneTap)

@@ -5,6 +5,7 @@
 #include "games/language/letterrain/LetterRainManager.h"
 #include "games/language/words/WordList.h"
 #include "support/AppTest.h"
+#include "support/ScriptedRandom.h"
 
 namespace zintari {
 
@@ -94,6 +95,27 @@ TEST_F(LetterRainTest, CopiesOfTheFirstLetterComeLastAndTheTimeOutShowsTheWord)
         EXPECT_EQ(app.Text("TopBar/ProgressText"), "2/8");
         EXPECT_EQ(OnOffer(app), "AARDAPPELS");
     }
+}
+
+TEST_F(LetterRainTest, ASpotOrALetterToRevealIsDrawnAgainUntilItWillDo)
+{
+    UseOnlyWord<LetterRainManager>("kokend");
+    StartGame("LetterRain", 1);
+    {
+        const ScriptedRandom draws{// The tiles' spots, each drawn again while it is taken.
+                                   3, 3, 0, 10, 0, 5, 7, 1,
+                                   // Neither the first letter nor its copy while others are left, nor a
+                                   // letter already shown; then the copy.
+                                   0, 2, 4, 4, 1, 5, 3, 2};
+        WaitForQuestion(app);
+        for (const auto& [tile, spot] : {std::pair{0, 3}, {1, 0}, {2, 10}, {3, 5}, {4, 7}, {5, 1}})
+            EXPECT_EQ(LocalPosition(app.Find(Tile(tile))), LetterRainManager::LETTER_POSITIONS.at(spot));
+        for (const char* shown : {"    N ", " O  N ", " O  ND", " O END", " OKEND"}) {
+            app.Step(4.5);
+            EXPECT_EQ(Boxes(app), shown);
+        }
+    }
+    EXPECT_EQ(app.recording().sounds.count("Click"), 5);
 }
 
 TEST_F(LetterRainTest, OnSlowFramesTheTimerEndsTheQuestionOnce)

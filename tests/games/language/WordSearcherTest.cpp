@@ -4,6 +4,7 @@
 #include "games/language/wordsearcher/WordSearcherManager.h"
 #include "online/statistics/StatisticsManager.h"
 #include "support/AppTest.h"
+#include "support/ScriptedRandom.h"
 
 #include <cmath>
 
@@ -171,6 +172,28 @@ TEST_F(WordSearcherTest, EveryGridHoldsItsWord)
             ASSERT_TRUE(rules.SpellsWord(Search(letters, rules.currentWord().toUpper())));
         }
     }
+}
+
+TEST_F(WordSearcherTest, AWalkDrawsItsRowThenItsColumnAndOffersTheFreeNeighboursInOrder)
+{
+    UseOnlyWord<WordSearcherManager>("appel");
+    StartGame("WordSearcher", 1);
+    WordSearcherManager& rules = WordSearcherManager::Instance();
+    rules.PrepareNewGame();
+    {
+        const ScriptedRandom draws{// Row 0, column 1; then through 6 and 5 into the corner, which is shut in.
+                                   0, 1, 2, 5, 1,
+                                   // Row 4, column 0; then up, right, up and two up.
+                                   4, 0, 2, 2, 2, 4,
+                                   // The other cells, row by row.
+                                   0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+        rules.GenerateQuestion();
+    }
+    EXPECT_EQ(rules.currentlyGeneratedLetters(), "ABCDE"
+                                                 "FGHIJ"
+                                                 "LKLMN"
+                                                 "PEOPQ"
+                                                 "APRST");
 }
 
 TEST_F(WordSearcherTest, AWordWithAnAccentIsFoundInASmallGridAfterALargeOne)

@@ -1,6 +1,7 @@
 #include "games/Players.h"
 #include "games/math/mathtiles/MathTilesManager.h"
 #include "support/AppTest.h"
+#include "support/ScriptedRandom.h"
 
 #include <set>
 
@@ -54,6 +55,30 @@ void Arrange(Harness& app, bool truly)
 }
 
 using MathTilesTest = AppTest;
+
+TEST_F(MathTilesTest, TheEquationIsDrawnBeforeItsTwinsAndEachTileAsItIsFilled)
+{
+    app.SelectGame("MathTiles");
+    GamesManager::Instance().selectedGame()->setDifficulty(2);
+    MathTilesManager& rules = MathTilesManager::Instance();
+    rules.PrepareNewGame();
+    {
+        const ScriptedRandom draws{// A division: b, c, the twins of b and c, then a product for a's twin.
+                                   // Each twin like its number is drawn again, a product by both factors.
+                                   3, 3, 7, 3, 2, 7, 9, 3, 7, 2, 10,
+                                   // c = a ÷ b, its first tile with the twin above; "=" over the other
+                                   // operator of the pair; then a, the operator tile and b.
+                                   0, 0, 1, 0, 1, 0, 1,
+                                   // b is given away.
+                                   2};
+        rules.GenerateRandomEquation();
+    }
+    QStringList tiles;
+    for (const MathTilesManager::Tile& tile : rules.tiles())
+        tiles.append(tile.upper + '/' + tile.lower + (tile.isPrefilled ? "!" : ""));
+    EXPECT_THAT(tiles, testing::ElementsAre("9/7", "=/÷", "21/20", "=/÷", "3/2!"));
+    EXPECT_EQ(rules.solutionString(), "7=21÷3");
+}
 
 TEST(MathTilesEquationTest, AnyTrueArrangementIsRightAndNoOther)
 {

@@ -15,6 +15,8 @@ Card {
     FitGrid {
         anchors { fill: parent; margins: board.spacing }
         spacing: board.spacing
+        // So that the cells take the width exactly, in line with the tiles that lie on them.
+        rounding: FitGrid.ExactCells
 
         Repeater {
             model: board.cellsAmount

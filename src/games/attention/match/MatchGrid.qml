@@ -12,6 +12,7 @@ MatchItem {
         objectName: "Tiles"
         anchors { fill: parent; margins: board.spacing }
         spacing: board.spacing
+        rounding: FitGrid.ExactCells
     }
     TapArea {
         radius: board.radius

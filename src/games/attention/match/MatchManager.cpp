@@ -13,15 +13,25 @@ constexpr LevelTable<MatchManager::Level> LEVELS{{
     {.gridSize = 16, .filledTilesAmount = 7, .bonusTime = 9, .difficultyMultiplier = 1.5F},
     {.gridSize = 25, .filledTilesAmount = 12, .bonusTime = 12, .difficultyMultiplier = 2},
 }};
+constexpr int QUESTION_TYPES_AMOUNT = 1;
 constexpr int FALSE_ANSWERS = 3;
 constexpr int MIN_ANSWER_CHANGES = 2;
 constexpr int MAX_ANSWER_CHANGES = 5;
 constexpr int SCORE_FOR_CORRECT_ANSWER = 100;
 constexpr float BONUS_TIME_MULTIPLIER = 10;
 
-Pattern WithRandomCellsInverted(Pattern pattern, int amount)
+// Different cells in the order drawn.
+QList<int> DrawCells(int gridSize, int amount)
 {
-    for (const int cell : ShuffledIndices(static_cast<int>(pattern.size())).first(amount))
+    QList<int> cells;
+    while (cells.size() < amount)
+        cells.append(RandomIntWhere(0, gridSize, [&cells](int cell) { return !cells.contains(cell); }));
+    return cells;
+}
+
+Pattern WithCellsInverted(Pattern pattern, const QList<int>& cells)
+{
+    for (const int cell : cells)
         pattern[cell] = !pattern[cell];
     return pattern;
 }
@@ -30,8 +40,10 @@ Pattern WithRandomCellsInverted(Pattern pattern, int amount)
 Pattern GenerateAnswer(Pattern first, const Pattern& second, bool right)
 {
     std::ranges::transform(first, second, first.begin(), std::logical_or{});
-    return right ? first
-                 : WithRandomCellsInverted(first, RandomIntInclusive(MIN_ANSWER_CHANGES, MAX_ANSWER_CHANGES));
+    if (right)
+        return first;
+    const int changes = RandomIntInclusive(MIN_ANSWER_CHANGES, MAX_ANSWER_CHANGES);
+    return WithCellsInverted(first, DrawCells(static_cast<int>(first.size()), changes));
 }
 
 } // namespace
@@ -56,11 +68,13 @@ bool MatchManager::CheckAnswer(const Pattern& answer)
 
 QList<Pattern> MatchManager::GenerateQuestion() const
 {
+    // Laying two patterns over each other is the only kind of question there is, but it is still drawn.
+    RandomInt(0, QUESTION_TYPES_AMOUNT);
     const Pattern unlit(_level.gridSize, false);
-    const Pattern first = WithRandomCellsInverted(unlit, _level.filledTilesAmount);
+    const Pattern first = WithCellsInverted(unlit, DrawCells(_level.gridSize, _level.filledTilesAmount));
     Pattern second = first;
     while (second == first)
-        second = WithRandomCellsInverted(unlit, _level.filledTilesAmount);
+        second = WithCellsInverted(unlit, DrawCells(_level.gridSize, _level.filledTilesAmount));
 
     QList<Pattern> options{GenerateAnswer(first, second, true)};
     for (int i = 0; i < FALSE_ANSWERS; ++i)

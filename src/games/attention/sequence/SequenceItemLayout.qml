@@ -11,9 +11,9 @@ SequenceItem {
     property int die
     property bool tapped
 
-    // At its largest it just fits between its neighbours.
-    width: 224
-    height: 224
+    // At its largest it still leaves a gap to its neighbours.
+    width: 204
+    height: 204
 
     Card { objectName: "DefaultBackgroundImage"; anchors.fill: parent; visible: !item.tapped }
     Card {

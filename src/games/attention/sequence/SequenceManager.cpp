@@ -3,18 +3,20 @@
 #include "engine/Random.h"
 #include "framework/audio/AudioManager.h"
 
+#include <span>
+
 namespace zintari {
 
 namespace {
 
 // clang-format off
 constexpr LevelTable<SequenceManager::Level> LEVELS{{
-    {.sequenceLength = 5, .wordChance = 0, .dieChance = 0, .min = 0, .max = 40,
+    {.sequenceLength = 5, .variationsDistribution = {1}, .variationsAmount = 1, .min = 0, .max = 40,
      .bonusTime = 7, .difficultyMultiplier = 1},
-    {.sequenceLength = 6, .wordChance = 0.25F, .dieChance = 0, .min = -70, .max = 70,
+    {.sequenceLength = 6, .variationsDistribution = {0.75F, 1}, .variationsAmount = 2, .min = -70, .max = 70,
      .bonusTime = 8, .difficultyMultiplier = 1.5F},
-    {.sequenceLength = 7, .wordChance = 0.25F, .dieChance = 0.25F, .min = -99, .max = 99,
-     .bonusTime = 9.5F, .difficultyMultiplier = 2},
+    {.sequenceLength = 7, .variationsDistribution = {0.5F, 0.75F, 1}, .variationsAmount = 3, .min = -99,
+     .max = 99, .bonusTime = 9.5F, .difficultyMultiplier = 2},
 }};
 constexpr std::array<QPointF, 9> POSITIONS{{
     {-300, 400}, {0, 400}, {300, 400},
@@ -36,11 +38,11 @@ void SequenceManager::PrepareNewGame()
     BeginGame(DEFAULT_QUESTIONS_AMOUNT, _level.bonusTime, _level.difficultyMultiplier, BONUS_TIME_MULTIPLIER);
     _questions.clear();
     _gamePositions.clear();
-    while (_questions.size() < questionsAmount()) {
-        _questions.append(GenerateQuestion());
-        _gamePositions.append(
-            DrawDistinct(QList<QPointF>(POSITIONS.begin(), POSITIONS.end()), _level.sequenceLength));
-    }
+    QList<int> wordPool;
+    std::ranges::copy_if(WRITTEN_VALUES, std::back_inserter(wordPool),
+                         [this](int value) { return value < _level.max; });
+    while (_questions.size() < questionsAmount())
+        GenerateQuestion(wordPool);
 }
 
 bool SequenceManager::CheckAnswer(const QList<int>& answer)
@@ -57,23 +59,38 @@ bool SequenceManager::CheckAnswer(const QList<int>& answer)
     return true;
 }
 
-QList<SequenceCard> SequenceManager::GenerateQuestion() const
+// Each card draws its cell, then its content; the k-th lowest value goes to the k-th cell drawn.
+void SequenceManager::GenerateQuestion(const QList<int>& wordPool)
 {
+    QList<QPointF>& cells = _gamePositions.emplace_back();
     QMap<int, SequenceCard> cardsByValue;
-    while (cardsByValue.size() < _level.sequenceLength) {
-        if (const SequenceCard card = DrawCard(); !cardsByValue.contains(card.value))
-            cardsByValue.insert(card.value, card);
+    while (cells.size() < _level.sequenceLength) {
+        cells.append(POSITIONS.at(RandomIntWhere(
+            0, std::ssize(POSITIONS), [&cells](int drawn) { return !cells.contains(POSITIONS.at(drawn)); })));
+
+        SequenceCard card = DrawCard(wordPool);
+        while (cardsByValue.contains(card.value))
+            card = DrawCard(wordPool);
+        cardsByValue.insert(card.value, card);
     }
-    return cardsByValue.values();
+    _questions.append(cardsByValue.values());
 }
 
-SequenceCard SequenceManager::DrawCard() const
+SequenceCard SequenceManager::DrawCard(const QList<int>& wordPool) const
 {
     const float draw = RandomUnit();
-    if (draw < _level.wordChance)
-        return {SequenceCard::Type::Word, RandomElement(WRITTEN_VALUES)};
-    if (draw < _level.wordChance + _level.dieChance)
-        return {SequenceCard::Type::Die, RandomIntInclusive(1, DIE_FACES)};
+    const auto thresholds = std::span(_level.variationsDistribution).first(_level.variationsAmount);
+    const auto above = std::ranges::find_if(thresholds, [draw](float threshold) { return draw < threshold; });
+    const auto type = above == thresholds.end() ? SequenceCard::Type::Number
+                                                : static_cast<SequenceCard::Type>(above - thresholds.begin());
+    switch (type) {
+    case SequenceCard::Type::Word:
+        return {type, RandomElement(wordPool)};
+    case SequenceCard::Type::Die:
+        return {type, RandomIntInclusive(1, DIE_FACES)};
+    case SequenceCard::Type::Number:
+        break;
+    }
     return {SequenceCard::Type::Number, RandomInt(_level.min, _level.max)};
 }
 

@@ -4,6 +4,8 @@
 
 #include <QPointF>
 
+#include <array>
+
 namespace zintari {
 
 struct SequenceCard
@@ -21,9 +23,10 @@ public:
     struct Level
     {
         int sequenceLength;
-        // The shares of the draws that are not plain numbers.
-        float wordChance;
-        float dieChance;
+        /// A draw r from 0 to 1 makes the first type whose threshold lies above it; r = 1 a plain number.
+        std::array<float, 3> variationsDistribution;
+        /// The types in play, in the order of `SequenceCard::Type`.
+        int variationsAmount;
         /// Plain numbers run from `min` up to but not including `max`.
         int min;
         int max;
@@ -44,8 +47,8 @@ public:
     const QList<QPointF>& currentPositions() const { return _gamePositions.at(questionsProgress()); }
 
 private:
-    QList<SequenceCard> GenerateQuestion() const;
-    SequenceCard DrawCard() const;
+    void GenerateQuestion(const QList<int>& wordPool);
+    SequenceCard DrawCard(const QList<int>& wordPool) const;
 
     Level _level{};
     QList<QList<SequenceCard>> _questions;

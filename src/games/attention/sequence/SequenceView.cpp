@@ -11,6 +11,8 @@ namespace {
 constexpr float FEEDBACK_DELAY = 1.5F;
 // A card's size says nothing about its value; it is there to mislead.
 constexpr std::array CARD_SCALES{1.15F, 1.3F, 0.85F, 0.8F, 1.0F};
+// How far apart the rows of the rules' cells lie; the layout may spread them further.
+constexpr qreal RULES_ROW_PITCH = 400;
 
 SequenceManager& Rules()
 {
@@ -47,11 +49,13 @@ void SequenceView::SetupNextQuestion()
 {
     _answer.clear();
     ShowProgress(Rules());
+    const qreal rowPitch = Property(_answersPanel, "rowPitch").toReal();
     for (qsizetype i = 0; i < Rules().currentQuestion().size(); ++i) {
         SequenceItem* card = _answerItems.Add(ResourcePaths::SEQUENCE_ITEM, _answersPanel);
         card->DisplayForContent(Rules().currentQuestion()[i]);
         SubscribeOnce(card, &SequenceItem::OnClicked, &SequenceView::HandleItemSelected);
-        SetLocalPosition(card, Rules().currentPositions()[i]);
+        const QPointF cell = Rules().currentPositions()[i];
+        SetLocalPosition(card, {cell.x(), cell.y() * rowPitch / RULES_ROW_PITCH});
         SetLocalScale(card, 0);
         ScaleTo(card, RandomElement(CARD_SCALES), {Settings::elementsAnimationDuration(), Ease::OutBack});
     }

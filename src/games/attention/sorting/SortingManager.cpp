@@ -2,6 +2,8 @@
 
 #include "engine/Random.h"
 
+#include <numeric>
+
 namespace zintari {
 
 namespace {
@@ -52,20 +54,38 @@ bool SortingManager::CheckSorting(bool sortedLeft)
 
 void SortingManager::GenerateTargetIcons()
 {
-    // The subvariants alternate down each side and across, so the filling alone never gives a side away.
-    const int subvariants = _level.availableIconSubvariantsAmount;
-    const auto iconID = [subvariants, first = RandomInt(0, subvariants)](int variant, int turn) {
-        return QStringLiteral("%1_%2").arg(variant + 1).arg((first + turn) % subvariants + 1);
-    };
-
     _leftTargetIconIDs.clear();
     _rightTargetIconIDs.clear();
-    QList<int> variants = ShuffledIndices(AVAILABLE_ICON_VARIANTS_AMOUNT);
-    for (int row = 0; row < _level.targetIconsAmount; ++row) {
-        const int leftVariant = variants.takeLast();
-        const int rightVariant = row < _level.targetIconSubvariantsAmount ? leftVariant : variants.takeLast();
-        _leftTargetIconIDs.append(iconID(leftVariant, row));
-        _rightTargetIconIDs.append(iconID(rightVariant, row + 1));
+    QList<int> variants(AVAILABLE_ICON_VARIANTS_AMOUNT);
+    std::iota(variants.begin(), variants.end(), 1);
+    const auto iconID = [](int variant, int subvariant) {
+        return QStringLiteral("%1_%2").arg(variant).arg(subvariant);
+    };
+
+    // A subvariant is not the one its side had in the step before, and the right one also not the one the
+    // left just took, so that the filling alone never gives a side away.
+    int previousLeft = 0;
+    int previousRight = 0;
+    for (int step = 0; step < _level.targetIconsAmount; ++step) {
+        const int leftVariant = TakeRandom(variants);
+        const int rightVariant =
+            step < _level.targetIconSubvariantsAmount ? leftVariant : TakeRandom(variants);
+
+        QList<int> subvariants(_level.availableIconSubvariantsAmount);
+        std::iota(subvariants.begin(), subvariants.end(), 1);
+        subvariants.removeOne(previousLeft);
+        const int leftSubvariant = TakeRandom(subvariants);
+        if (previousLeft != 0)
+            subvariants.append(previousLeft);
+        subvariants.removeOne(previousRight);
+        if (subvariants.isEmpty())
+            subvariants.append(leftSubvariant);
+        const int rightSubvariant = RandomElement(subvariants);
+
+        _leftTargetIconIDs.append(iconID(leftVariant, leftSubvariant));
+        _rightTargetIconIDs.append(iconID(rightVariant, rightSubvariant));
+        previousLeft = leftSubvariant;
+        previousRight = rightSubvariant;
     }
 
     // So that twins do not always face each other.

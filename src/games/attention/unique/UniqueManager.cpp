@@ -21,12 +21,17 @@ void UniqueManager::PrepareNewGame()
 
 void UniqueManager::SetupField()
 {
-    QStringList pictures = DrawDistinct(_imageIDs, 1 + ADDITIONAL_ITEMS);
-    _singular = pictures.takeFirst();
+    QStringList pool = _imageIDs;
+    _singular = RandomElement(pool);
+    pool.removeOne(_singular);
 
     QStringList field{_singular};
-    for (const QString& repeated : pictures)
-        field += QStringList(RandomInt(MIN_OCCURRENCES, MAX_OCCURRENCES), repeated);
+    for (int i = 0; i < ADDITIONAL_ITEMS; ++i) {
+        const int copies = RandomInt(MIN_OCCURRENCES, MAX_OCCURRENCES);
+        const QString repeated = RandomElement(pool);
+        pool.removeOne(repeated);
+        field += QStringList(copies, repeated);
+    }
     field.resize(IMAGES_PANEL_SIZE);
     _grid = Shuffled(field);
 }

@@ -93,13 +93,13 @@ void LetterRainManager::ReplaceNextLetter()
 int LetterRainManager::PickLetterToReveal() const
 {
     const QString& word = currentWord();
-    QList<int> copiesOfFirst;
-    QList<int> others;
-    for (int index = 1; index < wordLength(); ++index) {
-        if (_partialWord.at(index) == BLANK)
-            (word.at(index) == word.front() ? copiesOfFirst : others).append(index);
-    }
-    return RandomElement(others.isEmpty() ? copiesOfFirst : others);
+    const auto copiesOfFirst = word.mid(1).count(word.front());
+    const bool othersLeft = copiesOfFirst < _partialWord.count(BLANK) - 1;
+    const auto acceptable = [&](int index) {
+        return index != 0 && _partialWord.at(index) == BLANK &&
+               (!othersLeft || word.at(index) != word.front());
+    };
+    return RandomIntWhere(0, wordLength(), acceptable);
 }
 
 void LetterRainManager::PauseLetterReveal()

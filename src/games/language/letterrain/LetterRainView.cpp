@@ -67,9 +67,12 @@ void LetterRainView::StartQuestion()
 {
     Rules().PrepareQuestion();
     _wordItem->StartQuestionReveal();
-    const QList<int> spots = ShuffledIndices(LetterRainManager::LETTER_POSITIONS.size());
+    QList<int> spots;
     for (int i = 0; i < Rules().wordLength(); ++i) {
-        SetLocalPosition(_letterItems.at(i), LetterRainManager::LETTER_POSITIONS.at(spots.at(i)));
+        const int spot = RandomIntWhere(0, std::ssize(LetterRainManager::LETTER_POSITIONS),
+                                        [&spots](int drawn) { return !spots.contains(drawn); });
+        spots.append(spot);
+        SetLocalPosition(_letterItems.at(i), LetterRainManager::LETTER_POSITIONS.at(spot));
         _letterItems.at(i)->SetText(Rules().currentWord().at(i));
         _letterItems.at(i)->Show();
     }

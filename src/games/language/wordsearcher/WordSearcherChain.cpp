@@ -2,22 +2,42 @@
 
 #include "engine/Random.h"
 
+#include <array>
+
 namespace zintari {
 
 WordSearcherChain WordSearcherChain::Random(int gridSize, int length)
 {
+    // Row and column steps to the neighbours, in the order in which they are offered.
+    constexpr std::array<QPoint, 8> NEIGHBOURS{
+        {{-1, 1}, {0, 1}, {1, 1}, {-1, 0}, {1, 0}, {-1, -1}, {0, -1}, {1, -1}}};
+    const auto cellAt = [gridSize](QPoint rowAndColumn) {
+        return rowAndColumn.x() * gridSize + rowAndColumn.y();
+    };
+
     WordSearcherChain chain(gridSize);
+    QPoint current;
     while (chain._cells.size() < length) {
-        QList<int> candidates;
-        for (int cell = 0; cell < gridSize * gridSize; ++cell) {
-            if (chain.CanAdd(cell))
-                candidates.append(cell);
+        if (chain._cells.isEmpty()) {
+            const int row = RandomInt(0, gridSize);
+            current = {row, RandomInt(0, gridSize)};
+            chain._cells.append(cellAt(current));
+            continue;
         }
-        // A walk that has shut itself in starts over.
-        if (candidates.isEmpty())
+        QList<QPoint> free;
+        for (const QPoint step : NEIGHBOURS) {
+            const QPoint next = current + step;
+            if (next.x() >= 0 && next.x() < gridSize && next.y() >= 0 && next.y() < gridSize &&
+                !chain._cells.contains(cellAt(next)))
+                free.append(next);
+        }
+        // A walk that has shut itself in starts over, from a new first cell.
+        if (free.isEmpty()) {
             chain.Clear();
-        else
-            chain._cells.append(RandomElement(candidates));
+            continue;
+        }
+        current = RandomElement(free);
+        chain._cells.append(cellAt(current));
     }
     return chain;
 }

@@ -35,8 +35,8 @@ WordSearcherView {
                     Title {
                         objectName: "TargetWordText"
                         anchors.centerIn: parent
-                        // Leaves room for the mark at its side.
-                        width: 648
+                        // Leaves room for the mark at either side, so that a long word stays centred.
+                        width: parent.width - 2 * (marks.size + 48)
                         height: parent.height
                         size: Theme.stretch(frame.height, Theme.pieceSize, Theme.largePieceSize)
                         font.letterSpacing: 4
@@ -63,10 +63,12 @@ WordSearcherView {
                 height: width
             }
         }
+        // On the card, beside the word, where it covers neither the word nor the time bar.
         FeedbackMarks {
+            id: marks
             anchors { right: parent.right; rightMargin: 12 }
             y: target.y + (card.height - height) / 2
-            size: 156
+            size: Math.min(156, card.height - 12)
         }
     }
 }

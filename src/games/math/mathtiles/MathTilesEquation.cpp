@@ -37,12 +37,15 @@ Number WithTwin(int value, auto draw)
     return {value, twin};
 }
 
+// The wrong twins are drawn after the equation, c's or b's first, as each generator lists them.
 MathTilesEquation GenerateForAddition(const Bounds& bounds)
 {
     const auto term = Range(MIN_NUMBER, bounds.maxSmall);
     const int b = term();
     const int a = term();
-    return {WithTwin(a, term), PLUS, WithTwin(b, term), WithTwin(a + b, Range(MIN_NUMBER, bounds.maxLarge))};
+    const Number withTwinC = WithTwin(a + b, Range(MIN_NUMBER, bounds.maxLarge));
+    const Number withTwinA = WithTwin(a, term);
+    return {withTwinA, PLUS, WithTwin(b, term), withTwinC};
 }
 
 MathTilesEquation GenerateForSubtraction(const Bounds& bounds)
@@ -51,7 +54,9 @@ MathTilesEquation GenerateForSubtraction(const Bounds& bounds)
     const auto term = Range(MIN_NUMBER, bounds.maxSmall);
     const int c = difference();
     const int b = term();
-    return {WithTwin(c + b, term), MINUS, WithTwin(b, term), WithTwin(c, difference)};
+    const Number withTwinC = WithTwin(c, difference);
+    const Number withTwinA = WithTwin(c + b, term);
+    return {withTwinA, MINUS, WithTwin(b, term), withTwinC};
 }
 
 // The twin of a product is a product too, or it would be easy to rule out.
@@ -61,7 +66,9 @@ MathTilesEquation GenerateForMultiplication(const Bounds& bounds)
     const int b = tiny();
     const auto factor = Range(2 * MIN_NUMBER, bounds.maxLarge / b);
     const int a = factor();
-    return {WithTwin(a, factor), TIMES, WithTwin(b, tiny), WithTwin(a * b, Product(factor, tiny))};
+    const Number withTwinB = WithTwin(b, tiny);
+    const Number withTwinA = WithTwin(a, factor);
+    return {withTwinA, TIMES, withTwinB, WithTwin(a * b, Product(factor, tiny))};
 }
 
 MathTilesEquation GenerateForDivision(const Bounds& bounds)
@@ -70,7 +77,9 @@ MathTilesEquation GenerateForDivision(const Bounds& bounds)
     const int b = tiny();
     const auto quotient = Range(MIN_NUMBER, bounds.maxLarge / b);
     const int c = quotient();
-    return {WithTwin(b * c, Product(tiny, quotient)), DIVIDED_BY, WithTwin(b, tiny), WithTwin(c, quotient)};
+    const Number withTwinB = WithTwin(b, tiny);
+    const Number withTwinC = WithTwin(c, quotient);
+    return {WithTwin(b * c, Product(tiny, quotient)), DIVIDED_BY, withTwinB, withTwinC};
 }
 
 bool Holds(int a, const QString& operation, int b, int c)

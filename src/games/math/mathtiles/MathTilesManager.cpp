@@ -32,18 +32,26 @@ Tile Offer(MathTilesEquation::Number number)
     return Offer(QString::number(number.value), QString::number(number.wrongTwin));
 }
 
-// Both tiles for signs offer "=" and an operator, so that neither gives away where the "=" goes.
+// Both tiles for signs offer "=" and an operator, so that neither gives away where the "=" goes. The operator
+// beside "=" is one of the pair that the equation's operator belongs to: half of the time that one itself.
+Tile OfferEquals(const MathTilesEquation& equation)
+{
+    const QString equals = MathTilesEquation::EQUALS;
+    const bool equalsAbove = RandomCoin();
+    const QString other = equation.operatorPair().at(RandomCoin() ? 0 : 1);
+    return equalsAbove ? Tile{equals, other, equals} : Tile{other, equals, equals};
+}
+
+// Either a op b = c or c = a op b, each tile's choice drawn as it is filled, from left to right.
 MathTilesManager::Tiles LayOut(const MathTilesEquation& equation)
 {
-    const QChar equals = MathTilesEquation::EQUALS;
-    const Tile a = Offer(equation.a);
-    const Tile b = Offer(equation.b);
-    const Tile c = Offer(equation.c);
-    const Tile operation = Offer(equation.operation, equals);
-    const Tile equality = Offer(equals, RandomElement(equation.operatorPair()));
-    if (RandomCoin())
-        return {a, operation, b, equality, c};
-    return {c, equality, a, operation, b};
+    const QString equals = MathTilesEquation::EQUALS;
+    if (RandomCoin()) {
+        return {Offer(equation.a), Offer(equation.operation, equals), Offer(equation.b),
+                OfferEquals(equation), Offer(equation.c)};
+    }
+    return {Offer(equation.c), OfferEquals(equation), Offer(equation.a), Offer(equation.operation, equals),
+            Offer(equation.b)};
 }
 
 } // namespace
@@ -57,9 +65,16 @@ void MathTilesManager::PrepareNewGame()
 void MathTilesManager::GenerateRandomEquation()
 {
     _tiles = LayOut(MathTilesEquation::Generate(_level.equationVariationAmount, _level.bounds));
-    const QList<int> numberTiles{0, 2, 4};
-    for (const int index : DrawDistinct(numberTiles, _level.prefilledTilesAmount))
-        _tiles.at(index).isPrefilled = true;
+    // Only the number tiles are given away; only a repeat of the pick just before is drawn again, which with
+    // two picks at most keeps them apart.
+    constexpr std::array NUMBER_TILES{0, 2, 4};
+    int previous = -1;
+    for (int pick = 0; pick < _level.prefilledTilesAmount; ++pick) {
+        const int drawn =
+            RandomIntWhere(0, std::ssize(NUMBER_TILES), [previous](int tile) { return tile != previous; });
+        _tiles.at(NUMBER_TILES.at(drawn)).isPrefilled = true;
+        previous = drawn;
+    }
 }
 
 bool MathTilesManager::AnsweredCorrectly(const QStringList& values)

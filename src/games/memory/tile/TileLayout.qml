@@ -30,6 +30,9 @@ TileView {
                 height: Math.min(width, parent.height - counter.height - 12)
                 columns: Math.round(Math.sqrt(count))
                 spacing: 18
+                // Each way as many whole units as the panel allows.
+                rounding: FitGrid.WholeCells
+                cellAspect: 0
             }
         }
         // In the counter's place, so that the mark hides none of the pattern.
