@@ -1,7 +1,5 @@
 #include "app/GeneralManager.h"
 
-#include "app/InitImagesCommand.h"
-#include "app/InitWordsCommands.h"
 #include "app/Screens.h"
 #include "device/analytics/AnalyticsManager.h"
 #include "device/analytics/AtTrackerManager.h"
@@ -14,23 +12,11 @@
 #include "framework/popups/PopupsManager.h"
 #include "framework/timer/Timer.h"
 #include "framework/views/ViewsManager.h"
+#include "gameflow/catalogue/GamesManager.h"
 #include "gameflow/catalogue/InitGameCategoriesCommand.h"
 #include "gameflow/instructions/GameInstructionsManager.h"
 #include "gameflow/play/GameView.h"
-#include "games/attention/grocerycounter/GroceryCounterManager.h"
-#include "games/attention/sequence/SequenceManager.h"
-#include "games/attention/sorting/SortingManager.h"
-#include "games/attention/unique/UniqueManager.h"
-#include "games/language/anagrams/AnagramsManager.h"
-#include "games/language/letterrain/LetterRainManager.h"
-#include "games/language/wordsearcher/WordSearcherManager.h"
-#include "games/math/correction/CorrectionManager.h"
-#include "games/math/mathtiles/MathTilesManager.h"
-#include "games/math/tilesum/TileSumManager.h"
-#include "games/memory/groceries/GroceriesManager.h"
-#include "games/memory/groceries/GroceriesTimer.h"
-#include "games/memory/memory/MemoryManager.h"
-#include "games/memory/pathfinder/PathFinderManager.h"
+#include "games/Catalogue.h"
 #include "online/account/UserManager.h"
 #include "online/client/ErrorManager.h"
 #include "online/friends/FriendsManager.h"
@@ -43,6 +29,20 @@ namespace zintari {
 namespace {
 
 constexpr int TARGET_FRAME_RATE = 60;
+
+void ForEachGame(void (GameModule::*step)() const)
+{
+    for (const GameModule* game : Catalogue().games)
+        (game->*step)();
+}
+
+QStringList PooledItems()
+{
+    QStringList pooled;
+    for (const GameModule* game : Catalogue().games)
+        pooled += game->PooledItems();
+    return pooled;
+}
 
 } // namespace
 
@@ -62,7 +62,7 @@ void GeneralManager::Init()
     StatisticsManager::Instance().Init();
     GameInstructionsManager::Instance().Init();
     Timer::Instance().Init();
-    GroceriesTimer::Instance().Init();
+    ForEachGame(&GameModule::InitTimers);
     AudioManager::Instance().Init();
     FacebookManager::Instance().Init();
     AnalyticsManager::Instance().Init();
@@ -71,28 +71,14 @@ void GeneralManager::Init()
     ShareManager::Instance().Init();
     SignInWithAppleManager::Instance().Init();
 
-    GroceriesManager::Instance().Init();
-    MemoryManager::Instance().Init();
-    CorrectionManager::Instance().Init();
-    UniqueManager::Instance().Init();
-    LetterRainManager::Instance().Init();
-    SequenceManager::Instance().Init();
-    MathTilesManager::Instance().Init();
-    AnagramsManager::Instance().Init();
-    TileSumManager::Instance().Init();
-    GroceryCounterManager::Instance().Init();
-    WordSearcherManager::Instance().Init();
-    SortingManager::Instance().Init();
-    PathFinderManager::Instance().Init();
+    ForEachGame(&GameModule::InitRules);
 
-    InitResourcePoolsCommand::Execute();
+    InitResourcePoolsCommand::Execute(PooledItems());
     InitLanguagesCommand::Execute();
-    InitGameCategoriesCommand::Execute();
+    InitGameCategoriesCommand::Execute(Catalogue());
     InitScreenShotItemCommand::Execute();
-    InitLetterRainWordsCommand::Execute();
-    InitAnagramsWordsCommand::Execute();
-    InitWordSearcherWordCommand::Execute();
-    InitImagesCommand::Execute();
+    ForEachGame(&GameModule::LoadWords);
+    ForEachGame(&GameModule::LoadPictures);
     GamesManager::Instance().LoadSavedDailyTestData();
 
     ConnectFrameworkEvents();

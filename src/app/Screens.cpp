@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "framework/views/ViewsManager.h"
+#include "games/Catalogue.h"
 
 namespace zintari {
 
@@ -43,30 +44,6 @@ constexpr const char* SCREENS[] = {
     "NotificationsView",
     "AboutView",
 
-    // Memory games
-    "Groceries1View",
-    "Groceries1EndView",
-    "Groceries2View",
-    "MemoryView",
-    "TileView",
-    "PathFinderView",
-
-    // Math games
-    "CorrectionView",
-    "MathTilesView",
-    "TileSumView",
-
-    // Attention games
-    "MatchView",
-    "SequenceView",
-    "GroceryCounterView",
-    "SortingView",
-    "UniqueView",
-
-    // Language games
-    "LetterRainView",
-    "AnagramsView",
-    "WordSearcherView",
 };
 // clang-format on
 
@@ -74,8 +51,13 @@ constexpr const char* SCREENS[] = {
 
 void RegisterScreens()
 {
+    ViewsManager& views = ViewsManager::Instance();
     for (const char* name : SCREENS)
-        ViewsManager::Instance().RegisterView(name);
+        views.RegisterView(name);
+    for (const GameModule* game : Catalogue().games) {
+        for (const QString& name : game->Screens())
+            views.RegisterView(name);
+    }
 }
 
 QStringList TestScreenNames()

@@ -4,25 +4,9 @@
 
 namespace zintari {
 
-/// A game's id also names its texts, its screen, its icon and its stored level.
+/// The daily test is played as one game, under this id.
 namespace GameIDs {
 inline constexpr QLatin1String DAILY_TEST{"DailyTest"};
-inline constexpr QLatin1String GROCERIES{"Groceries"};
-inline constexpr QLatin1String MEMORY{"Memory"};
-inline constexpr QLatin1String CORRECTION{"Correction"};
-inline constexpr QLatin1String UNIQUE{"Unique"};
-inline constexpr QLatin1String LETTER_RAIN{"LetterRain"};
-inline constexpr QLatin1String LETTER_RAIN_ALT{"LetterRainAlt"};
-inline constexpr QLatin1String MATCH{"Match"};
-inline constexpr QLatin1String ANAGRAMS{"Anagrams"};
-inline constexpr QLatin1String TILE{"Tile"};
-inline constexpr QLatin1String SEQUENCE{"Sequence"};
-inline constexpr QLatin1String MATH_TILES{"MathTiles"};
-inline constexpr QLatin1String TILE_SUM{"TileSum"};
-inline constexpr QLatin1String GROCERY_COUNTER{"GroceryCounter"};
-inline constexpr QLatin1String WORD_SEARCHER{"WordSearcher"};
-inline constexpr QLatin1String SORTING{"Sorting"};
-inline constexpr QLatin1String PATHFINDER{"PathFinder"};
 } // namespace GameIDs
 
 namespace GamesCategoryIDs {

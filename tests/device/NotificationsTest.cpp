@@ -60,7 +60,7 @@ TEST_F(GuestNotifications, TheGroceriesReminderFollowsTheTimerAndItsSwitch)
     NotificationManager& manager = NotificationManager::Instance();
     const auto& pending = app.recording().notifications;
     manager.AcceptPrivacyPolicy();
-    app.SelectGame(GameIDs::GROCERIES);
+    app.SelectGame(QLatin1String("Groceries"));
     GroceriesManager::Instance().PrepareNewGame();
     GroceriesManager::Instance().ScheduleGame();
     EXPECT_EQ(pending.value(10).delayMs, 300'000);
@@ -153,7 +153,7 @@ TEST_F(Notifications, TheyAreRenewedOnceADayAndWhenTheDailyTestIsDone)
     games.PrepareDailyTest();
     games.setInDailyTest(true);
     games.setDailyTestProgress(4);
-    app.SelectGame(GameIDs::MEMORY);
+    app.SelectGame(QLatin1String("Memory"));
     StatisticsManager::Instance().SubmitScore(Gametype::MEMORY, 10);
     app.Step(0);
     EXPECT_EQ(pending[0].delayMs, 25 * HOUR);

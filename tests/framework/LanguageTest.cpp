@@ -2,6 +2,7 @@
 #include "framework/Identifiers.h"
 #include "framework/Settings.h"
 #include "framework/language/LanguageManager.h"
+#include "games/Catalogue.h"
 #include "support/AppTest.h"
 
 #include <QDirIterator>
@@ -17,7 +18,28 @@ TEST_F(LanguageTest, TheDictionaryIsCompleteAndHasNoFallback)
 {
     LanguageDutch dutch;
     dutch.FillDictionary();
-    EXPECT_EQ(dutch.textIDs().size(), 548);
+    const QStringList ids = dutch.textIDs();
+    // Each game brings its own texts; the rest are counted, so that none is lost.
+    const auto ofAGame = [](const QString& id) {
+        return std::ranges::any_of(Catalogue().games,
+                                   [&](const GameModule* game) { return id.contains(game->id()); });
+    };
+    EXPECT_EQ(std::ranges::count_if(ids, [&](const QString& id) { return !ofAGame(id); }), 421);
+    for (const GameModule* game : Catalogue().games) {
+        EXPECT_TRUE(ids.contains(LanguageTextIDs::GAME_PREFIX + game->id())) << game->id().data();
+        // A game that no menu reaches has neither a start screen nor instructions.
+        if (game->description().category.isEmpty())
+            continue;
+        const QString phase = game->DuePhase();
+        QStringList needed{LanguageTextIDs::GAME_START_PREFIX + game->id() +
+                           (phase.isEmpty() ? "" : "_" + phase)};
+        for (const auto& [pages, amount] : game->InstructionPages()) {
+            for (int page = 1; page <= amount; ++page)
+                needed << LanguageTextIDs::GAME_INSTRUCTIONS_TEXT_PREFIX + pages + QString::number(page);
+        }
+        for (const QString& id : needed)
+            EXPECT_TRUE(ids.contains(id)) << id.toStdString();
+    }
     EXPECT_EQ(LanguageText("FeedbackHighscoreImproved", "12"),
               "Goed bezig! Je hebt je topscore met 12 verbeterd.");
     EXPECT_THAT([] { LanguageText("NoSuchText"); },

@@ -43,7 +43,7 @@ public:
 
     static QStringList gameIds()
     {
-        QStringList ids = GamesManager::Instance().gamesByID().keys() << GameIDs::UNIQUE;
+        QStringList ids = GamesManager::Instance().gamesByID().keys() << QLatin1String("Unique");
         ids.sort();
         return ids;
     }
@@ -62,7 +62,7 @@ public:
         GamesManager::Instance().selectedGame()->setDifficulty(Game::MAX_DIFFICULTY);
         Visit(View::GAME_START_VIEW);
         // It is in no menu, and has no instructions.
-        if (gameId != GameIDs::UNIQUE)
+        if (gameId != QLatin1String("Unique"))
             Visit(View::GAME_INSTRUCTIONS_VIEW);
         Visit(View::COUNTDOWN_VIEW);
 

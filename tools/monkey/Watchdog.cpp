@@ -14,7 +14,7 @@ constexpr double MAX_LOCKED_SECONDS = 30;
 QString ScreenOfDailyTestStep(int step)
 {
     const QString id = GamesManager::Instance().dailyTestGames().at(step)->id();
-    const QString phase = id != GameIDs::GROCERIES ? "" : step == 0 ? "1" : "2";
+    const QString phase = id != QLatin1String("Groceries") ? "" : step == 0 ? "1" : "2";
     return id + phase + View::GAME_VIEW_SUFFIX;
 }
 

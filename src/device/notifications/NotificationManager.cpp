@@ -5,7 +5,6 @@
 #include "framework/Settings.h"
 #include "framework/language/LanguageManager.h"
 #include "gameflow/catalogue/GamesManager.h"
-#include "games/memory/groceries/GroceriesTimer.h"
 #include "online/account/UserManager.h"
 #include "platform/Platform.h"
 
@@ -45,6 +44,16 @@ QDateTime MomentOn(QDate day, NotificationManager::Time time)
     // The hour that is skipped when summer time begins.
     const QDateTime later = face.addSecs(SECONDS_PER_HOUR);
     return {later.date(), later.time()};
+}
+
+// The games' reminder is for the one game that waits between its phases.
+double SecondsUntilGameReminder()
+{
+    for (const Game* game : GamesManager::Instance().allGames()) {
+        if (const double seconds = game->module().SecondsUntilReminder(); seconds > 0)
+            return seconds;
+    }
+    return 0;
 }
 
 } // namespace
@@ -114,7 +123,7 @@ void NotificationManager::ScheduleGroceriesNotification()
     CancelGroceriesNotification();
     if (!Settings::groceriesNotificationsEnabled() || !hasNotificationPermission())
         return;
-    if (const int seconds = RoundToInt(GroceriesTimer::Instance().remainingTime()); seconds > 0) {
+    if (const int seconds = RoundToInt(SecondsUntilGameReminder()); seconds > 0) {
         ScheduleReminder(Settings::groceriesNotificationId, seconds, GROCERIES_REMINDER_MESSAGE,
                          GROCERIES_NOTIFICATIONS_BUTTON_TEXT);
     }

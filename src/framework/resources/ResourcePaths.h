@@ -23,20 +23,6 @@ inline constexpr QLatin1String FRIEND_STATISTIC_COMPARISON_ITEM{
     "FriendStatistics/FriendStatisticComparisonItem"};
 inline constexpr QLatin1String HIGHSCORE_ITEM{"GameStatistics/HighscoreItem"};
 inline constexpr QLatin1String HIGHSCORE_ITEM_GAP_INDICATOR{"GameStatistics/HighscoreItemGapIndicator"};
-inline constexpr QLatin1String GROCERIES_IMAGE_ITEM{"GameViews/Groceries/GroceriesImageItem"};
-inline constexpr QLatin1String GROCERIES_NAME_ITEM{"GameViews/Groceries/GroceriesNameItem"};
-inline constexpr QLatin1String MEMORY_ANSWER_ITEM{"GameViews/Memory/MemoryAnswerItem"};
-inline constexpr QLatin1String UNIQUE_ANSWER_ITEM{"GameViews/Unique/UniqueItem"};
-inline constexpr QLatin1String MATCH_TILE{"GameViews/Match/MatchTile"};
-inline constexpr QLatin1String ANAGRAMS_ANSWER_ITEM{"GameViews/Anagrams/AnagramsItem"};
-inline constexpr QLatin1String TILE_ITEM{"GameViews/Tile/TileItem"};
-inline constexpr QLatin1String SEQUENCE_ITEM{"GameViews/Sequence/SequenceItem"};
-inline constexpr QLatin1String WORD_SEARCHER_LETTER_ITEM{"GameViews/WordSearcher/WordSearcherLetterItem"};
-inline constexpr QLatin1String WORD_SEARCHER_CONNECTOR_ITEM{
-    "GameViews/WordSearcher/WordSearcherConnectorItem"};
-inline constexpr QLatin1String GROCERY_COUNTER_ITEM{"GameViews/GroceryCounter/GroceryCounterItem"};
-inline constexpr QLatin1String SORTING_TARGET_ITEM{"GameViews/Sorting/SortingTargetItem"};
-inline constexpr QLatin1String SORTING_QUEUE_ITEM{"GameViews/Sorting/SortingQueueItem"};
 inline constexpr QLatin1String ALERT_POPUP{"Popups/AlertPopup"};
 inline constexpr QLatin1String CONFIRM_POPUP{"Popups/ConfirmPopup"};
 inline constexpr QLatin1String PAUSE_POPUP{"Popups/Pause/PausePopup"};
@@ -45,6 +31,5 @@ inline constexpr QLatin1String GAME_INSTRUCTIONS_PATH_PREFIX{"GameInstructions/"
 
 // Sources of a `Picture`.
 inline constexpr QLatin1String IMAGE_PATH_PREFIX{"Images/"};
-inline constexpr QLatin1String SORTING_ICON_PATH_PREFIX{"Images/SortingIcons/SortingIcon_"};
 
 } // namespace zintari::ResourcePaths

@@ -73,9 +73,10 @@ void SetImage(QQuickItem* picture, const QString& imageID)
     SetProperty(picture, "source", QString(ResourcePaths::IMAGE_PATH_PREFIX + imageID));
 }
 
-void InitResourcePoolsCommand::Execute()
+void InitResourcePoolsCommand::Execute(const QStringList& pooled)
 {
-    ResourcesManager::Instance().RegisterPool(ResourcePaths::GROCERY_COUNTER_ITEM);
+    for (const QString& path : pooled)
+        ResourcesManager::Instance().RegisterPool(path);
 }
 
 } // namespace zintari

@@ -57,7 +57,8 @@ void SetImage(QQuickItem* picture, const QString& imageID);
 
 struct InitResourcePoolsCommand
 {
-    static void Execute();
+    /// The templates whose items are kept for reuse.
+    static void Execute(const QStringList& pooled);
 };
 
 } // namespace zintari

@@ -27,7 +27,6 @@ public:
     static constexpr QLatin1String SELECT_GAME_VIEW{"SelectGameView"};
     static constexpr QLatin1String GAME_START_VIEW{"GameStartView"};
     static constexpr QLatin1String GAME_END_VIEW{"GameEndView"};
-    static constexpr QLatin1String GROCERIES_1_END_VIEW{"Groceries1EndView"};
     static constexpr QLatin1String SELECT_STATISTICS_VIEW{"SelectStatisticsView"};
     static constexpr QLatin1String GAME_STATISTICS_VIEW{"GameStatisticsView"};
     static constexpr QLatin1String GAME_INSTRUCTIONS_VIEW{"GameInstructionsView"};

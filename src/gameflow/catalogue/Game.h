@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/wire/Gametype.h"
+#include "gameflow/catalogue/GameModule.h"
 
 #include <QList>
 #include <QString>
@@ -17,8 +17,14 @@ public:
     Game(QString id, Gametype gametype, bool isNew = false)
         : _id(std::move(id)), _gametype(gametype), _isNew(isNew)
     {}
+    explicit Game(const GameModule& module)
+        : _id(module.id()), _gametype(module.description().gametype), _isNew(module.description().isNew),
+          _module(&module)
+    {}
 
     const QString& id() const { return _id; }
+    /// What the game itself tells the shell.
+    const GameModule& module() const { return *_module; }
     Gametype gametype() const { return _gametype; }
     bool isNew() const { return _isNew; }
     /// The name that the player knows it by.
@@ -34,6 +40,7 @@ private:
     QString _id;
     Gametype _gametype;
     bool _isNew;
+    const GameModule* _module = &GameModule::Plain();
 };
 
 /// "Beginner", "Gevorderde" or "Expert".

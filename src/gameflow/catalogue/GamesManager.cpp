@@ -2,7 +2,6 @@
 
 #include "engine/Engine.h"
 #include "engine/Random.h"
-#include "games/memory/groceries/GroceriesManager.h"
 
 #include <array>
 
@@ -17,11 +16,6 @@ constexpr QLatin1String DAILY_TEST_DATE_TIME_SAVE_ID{"DailyTestDateTime"};
 constexpr QLatin1String HAS_PLAYED_SAVE_ID_PREFIX{"HasPlayed_"};
 constexpr QLatin1String DATE_FORMAT{"yyyyMMdd"};
 constexpr QChar SEPARATION_CHARACTER = u' ';
-
-constexpr std::array SECOND_STEP_POOL{GameIDs::CORRECTION,  GameIDs::MATH_TILES, GameIDs::TILE_SUM,
-                                      GameIDs::LETTER_RAIN, GameIDs::ANAGRAMS,   GameIDs::WORD_SEARCHER};
-constexpr std::array FOURTH_STEP_POOL{GameIDs::SEQUENCE,        GameIDs::MATCH,   GameIDs::TILE,
-                                      GameIDs::GROCERY_COUNTER, GameIDs::SORTING, GameIDs::PATHFINDER};
 
 /// The daily totals that move the level.
 struct Thresholds
@@ -57,10 +51,15 @@ QString GamesManager::CategoryIdOf(const Game& game) const
     return {};
 }
 
+void GamesManager::TellGamesOfNewDailyTest() const
+{
+    for (const Game* game : _allGames)
+        game->module().HandleDailyTestReplaced();
+}
+
 QString GamesManager::SelectedPhaseId() const
 {
-    const QString& id = _selectedGame->id();
-    return id == GameIDs::GROCERIES ? id + GroceriesManager::Instance().DuePhase() : id;
+    return _selectedGame->id() + _selectedGame->module().DuePhase();
 }
 
 int GamesManager::GetSelectedGameDifficulty() const
@@ -102,7 +101,7 @@ void GamesManager::LoadSavedDailyTestData()
     if (_savedDailyTestDate == Now().date() && !RestoreDailyTest())
         _savedDailyTestDate = {};
     if (_dailyTestGames.isEmpty())
-        GroceriesManager::Instance().ClearScheduledDailyTestGame();
+        TellGamesOfNewDailyTest();
 }
 
 bool GamesManager::RestoreDailyTest()
@@ -135,9 +134,11 @@ void GamesManager::PrepareDailyTest()
 void GamesManager::ComposeNewDailyTest()
 {
     const Preferences::Batch batch(Prefs());
-    GroceriesManager::Instance().ClearScheduledDailyTestGame();
-    const QStringList ids{GameIDs::GROCERIES, RandomElement(SECOND_STEP_POOL), GameIDs::MEMORY,
-                          RandomElement(FOURTH_STEP_POOL), GameIDs::GROCERIES};
+    TellGamesOfNewDailyTest();
+    QStringList ids;
+    // A step with one game draws nothing.
+    for (const QList<QLatin1String>& pool : _dailyTestSteps)
+        ids.append(pool.size() == 1 ? pool.first() : RandomElement(pool));
     _dailyTestGames.clear();
     for (const QString& id : ids)
         _dailyTestGames.append(_gamesByID.value(id));

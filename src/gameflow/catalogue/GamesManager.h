@@ -13,10 +13,14 @@ namespace zintari {
 /// Owns the catalogue, the game that is selected, its results, and the state of the daily test.
 class GamesManager final : public Singleton<GamesManager>
 {
+    Q_OBJECT
+
 public:
     using GameList = QList<const Game*>;
 
     void AddGamesCategory(GamesCategory category);
+    /// For each step of the daily test, the ids of the games it draws one from.
+    void setDailyTestSteps(QList<QList<QLatin1String>> steps) { _dailyTestSteps = std::move(steps); }
     const std::deque<GamesCategory>& gamesCategories() const { return _gamesCategories; }
     const QHash<QString, const Game*>& gamesByID() const { return _gamesByID; }
     /// In the order of the catalogue.
@@ -67,8 +71,14 @@ public:
     /// The level at which the test is or was played, whatever the adaptation has made of it since.
     int playedDailyTestDifficulty() const;
 
+signals:
+    /// While a game waits for its next phase, every frame; see `GameModule::IsWaiting`.
+    void OnGameWaitChanged();
+    void OnGameWaitEnded();
+
 private:
     void ComposeNewDailyTest();
+    void TellGamesOfNewDailyTest() const;
     bool RestoreDailyTest();
 
     std::deque<GamesCategory> _gamesCategories;
@@ -81,6 +91,7 @@ private:
 
     bool _inDailyTest = false;
     Game _dailyTestAsGame{GameIDs::DAILY_TEST, Gametype::DAILY_TEST};
+    QList<QList<QLatin1String>> _dailyTestSteps;
     GameList _dailyTestGames;
     int _dailyTestProgress = 0;
     int _totalDailyTestScore = 0;

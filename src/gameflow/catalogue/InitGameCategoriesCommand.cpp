@@ -4,35 +4,18 @@
 
 namespace zintari {
 
-void InitGameCategoriesCommand::Execute()
+void InitGameCategoriesCommand::Execute(const GameCatalogue& catalogue)
 {
-    constexpr bool NEW = true;
     GamesManager& games = GamesManager::Instance();
-
-    // clang-format off
-    games.AddGamesCategory({GamesCategoryIDs::MEMORY, {
-        {GameIDs::GROCERIES, Gametype::GROCERIES},
-        {GameIDs::MEMORY, Gametype::MEMORY},
-        {GameIDs::TILE, Gametype::TILE},
-        {GameIDs::PATHFINDER, Gametype::PATHFINDER, NEW},
-    }});
-    games.AddGamesCategory({GamesCategoryIDs::MATH, {
-        {GameIDs::CORRECTION, Gametype::CORRECTION},
-        {GameIDs::MATH_TILES, Gametype::MATH_TILES},
-        {GameIDs::TILE_SUM, Gametype::TILE_SUM},
-    }});
-    games.AddGamesCategory({GamesCategoryIDs::ATTENTION, {
-        {GameIDs::MATCH, Gametype::MATCH},
-        {GameIDs::SEQUENCE, Gametype::SEQUENCE},
-        {GameIDs::GROCERY_COUNTER, Gametype::GROCERY_COUNTER, NEW},
-        {GameIDs::SORTING, Gametype::SORTING, NEW},
-    }});
-    games.AddGamesCategory({GamesCategoryIDs::LANGUAGE, {
-        {GameIDs::LETTER_RAIN, Gametype::LETTER_RAIN},
-        {GameIDs::ANAGRAMS, Gametype::ANAGRAMS},
-        {GameIDs::WORD_SEARCHER, Gametype::WORD_SEARCHER, NEW},
-    }});
-    // clang-format on
+    for (const QLatin1String category : catalogue.categories) {
+        QList<Game> listed;
+        for (const GameModule* game : catalogue.games) {
+            if (game->description().category == category)
+                listed.append(Game(*game));
+        }
+        games.AddGamesCategory({category, listed});
+    }
+    games.setDailyTestSteps(catalogue.dailyTestSteps);
 }
 
 } // namespace zintari

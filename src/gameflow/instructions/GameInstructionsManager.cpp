@@ -5,12 +5,6 @@
 
 namespace zintari {
 
-namespace {
-
-constexpr int USUAL_PAGES = 2;
-
-} // namespace
-
 int GameInstructionsManager::GetScreenShotsAmountForGame(const QString& gameID) const
 {
     if (!_screenShots.contains(gameID))
@@ -21,12 +15,9 @@ int GameInstructionsManager::GetScreenShotsAmountForGame(const QString& gameID) 
 void InitScreenShotItemCommand::Execute()
 {
     GameInstructionsManager& instructions = GameInstructionsManager::Instance();
-    instructions.RegisterScreenShotsAmount("Groceries1", USUAL_PAGES);
-    instructions.RegisterScreenShotsAmount("Groceries2", 3);
-    instructions.RegisterScreenShotsAmount(GameIDs::LETTER_RAIN_ALT, USUAL_PAGES);
-    for (const Game* game : GamesManager::Instance().gamesByID()) {
-        if (game->id() != GameIDs::GROCERIES)
-            instructions.RegisterScreenShotsAmount(game->id(), USUAL_PAGES);
+    for (const Game* game : GamesManager::Instance().allGames()) {
+        for (const auto& [id, pages] : game->module().InstructionPages())
+            instructions.RegisterScreenShotsAmount(id, pages);
     }
 }
 

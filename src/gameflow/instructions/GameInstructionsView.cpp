@@ -6,7 +6,6 @@
 #include "framework/views/ViewsManager.h"
 #include "gameflow/catalogue/GamesManager.h"
 #include "gameflow/instructions/GameInstructionsManager.h"
-#include "games/memory/groceries/GroceriesTimer.h"
 
 namespace zintari {
 
@@ -41,7 +40,7 @@ void GameInstructionsView::Show()
         GameInstructionsManager::Instance().GetScreenShotsAmountForGame(_currentGameId);
     _screenShotIndex = 1;
     UpdateButtons();
-    Subscribe(&GroceriesTimer::Instance(), &GroceriesTimer::OnTimerTimedOut,
+    Subscribe(&GamesManager::Instance(), &GamesManager::OnGameWaitEnded,
               &GameInstructionsView::UpdateButtons);
     ShowElements();
     ShowCurrentInstructions();
@@ -130,7 +129,7 @@ void GameInstructionsView::ShowCurrentInstructions()
 bool GameInstructionsView::MayStart()
 {
     const GamesManager& games = GamesManager::Instance();
-    if (games.selectedGame()->id() == GameIDs::GROCERIES && GroceriesTimer::Instance().isRunning())
+    if (games.selectedGame()->module().IsWaiting())
         return false;
     return !games.inDailyTest() || games.dueDailyTestGame() == games.selectedGame();
 }

@@ -1,26 +1,26 @@
 #include "gameflow/menu/SelectGameItem.h"
 
-#include "games/memory/groceries/GroceriesManager.h"
-#include "games/memory/groceries/GroceriesTimer.h"
+#include "gameflow/catalogue/GamesManager.h"
 
 namespace zintari {
 
 void SelectGameItem::Show(const Game& game)
 {
     GameButton::Show(game);
-    if (game.id() != GameIDs::GROCERIES)
+    if (!game.module().HasWait())
         return;
-    GroceriesManager::Instance().ClearExpiredScheduledPracticeGame();
+    _module = &game.module();
+    _module->ForgetExpiredWait();
     ShowWait();
-    Subscribe(&GroceriesTimer::Instance(), &GroceriesTimer::OnTimerTimeChanged, &SelectGameItem::ShowWait);
+    Subscribe(&GamesManager::Instance(), &GamesManager::OnGameWaitChanged, &SelectGameItem::ShowWait);
 }
 
 void SelectGameItem::ShowWait()
 {
-    const GroceriesTimer& timer = GroceriesTimer::Instance();
-    SetText(Find("TimerText"), timer.remainingTimeText());
-    if (unlocked() == timer.isRunning())
-        setUnlocked(!timer.isRunning());
+    SetText(Find("TimerText"), _module->WaitText());
+    const bool waiting = _module->IsWaiting();
+    if (unlocked() == waiting)
+        setUnlocked(!waiting);
 }
 
 } // namespace zintari

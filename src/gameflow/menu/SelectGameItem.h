@@ -4,7 +4,7 @@
 
 namespace zintari {
 
-/// A game in the practice list. Groceries is locked, and counts down, while its list must be remembered.
+/// A game in the practice list. One that waits for its next phase is locked, and counts down.
 class SelectGameItem : public GameButton
 {
     Q_OBJECT
@@ -15,6 +15,8 @@ public:
 
 private:
     void ShowWait();
+
+    const GameModule* _module = nullptr;
 };
 
 } // namespace zintari

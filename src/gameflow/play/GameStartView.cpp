@@ -3,7 +3,6 @@
 #include "framework/language/LanguageManager.h"
 #include "framework/views/ViewsManager.h"
 #include "gameflow/catalogue/GameBadge.h"
-#include "games/memory/groceries/GroceriesManager.h"
 #include "online/account/UserManager.h"
 #include "online/statistics/StatisticsManager.h"
 
@@ -70,14 +69,13 @@ void GameStartView::ShowLevelAndExplanation()
     int level = games.GetSelectedGameDifficulty();
     bool adjustable = !games.inDailyTest();
 
-    if (games.selectedGame()->id() == GameIDs::GROCERIES) {
-        GroceriesManager& groceries = GroceriesManager::Instance();
-        groceries.ClearExpiredScheduledPracticeGame();
-        explanationId += '_' + groceries.DuePhase();
-        if (groceries.HasScheduledGame()) {
-            level = groceries.ScheduledDifficulty();
-            adjustable = false;
-        }
+    const GameModule& game = games.selectedGame()->module();
+    game.ForgetExpiredWait();
+    if (const QString phase = game.DuePhase(); !phase.isEmpty())
+        explanationId += '_' + phase;
+    if (const int fixed = game.FixedDifficulty()) {
+        level = fixed;
+        adjustable = false;
     }
     ShowLevel(FindChild(_content, "GameStartItem_Level"), level, adjustable);
     SetText(FindChild(_content, "ExplanationText"), LanguageText(explanationId));

@@ -6,7 +6,6 @@
 #include "engine/Rounding.h"
 #include "framework/views/ViewsManager.h"
 #include "gameflow/catalogue/GamesManager.h"
-#include "games/memory/groceries/GroceriesManager.h"
 #include "online/account/UserManager.h"
 #include "online/client/ServerClient.h"
 #include "online/friends/FriendsManager.h"
@@ -58,10 +57,12 @@ StatisticsManager::Highscores HighestPerGametype(const QList<Score>& scores)
     return highest;
 }
 
-void ForgetRecalledGroceries(Gametype played)
+void TellGameOfAcceptedScore(Gametype played)
 {
-    if (played == Gametype::GROCERIES)
-        GroceriesManager::Instance().ClearScheduledGame();
+    for (const Game* game : GamesManager::Instance().allGames()) {
+        if (game->gametype() == played)
+            game->module().HandleScoreAccepted();
+    }
 }
 
 } // namespace
@@ -81,7 +82,7 @@ void StatisticsManager::SubmitScore(Gametype gametype, int score)
     _recentScores = EndingWith(played, {});
     _highscore = 0;
     _prevHighscore = 0;
-    ForgetRecalledGroceries(gametype);
+    TellGameOfAcceptedScore(gametype);
     emit OnScoreSubmitted();
 }
 
@@ -92,7 +93,7 @@ void StatisticsManager::HandleScoreAccepted(const Score& played, const SubmitSco
 
     // In one save: a daily test whose list is gone while its last step is still due could not be finished.
     const Preferences::Batch batch(Prefs());
-    ForgetRecalledGroceries(played.gametype);
+    TellGameOfAcceptedScore(played.gametype);
     GamesManager& games = GamesManager::Instance();
     if (games.inDailyTest()) {
         games.setDailyTestProgress(games.dailyTestProgress() + 1);

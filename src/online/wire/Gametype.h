@@ -21,12 +21,14 @@ enum class Gametype : int {
     WORD_SEARCHER = 15,
     SORTING = 16,
     PATHFINDER = 17,
+    /// The highest number in use: a new kind takes the next one and moves this along.
+    LAST = PATHFINDER,
 };
 
 /// Any integer read from the wire becomes a Gametype, also one that names no game.
 constexpr bool IsKnownGametype(Gametype gametype)
 {
-    return gametype >= Gametype::GROCERIES && gametype <= Gametype::PATHFINDER;
+    return gametype >= Gametype::GROCERIES && gametype <= Gametype::LAST;
 }
 
 } // namespace zintari

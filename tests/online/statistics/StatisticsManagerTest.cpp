@@ -21,7 +21,7 @@ QList<int> ValuesOf(const QList<Score>& scores)
 class OnlineStatistics : public OnlineTest
 {
 protected:
-    void Submit(int score) { SubmitScore(GameIDs::MEMORY, score); }
+    void Submit(int score) { SubmitScore(QLatin1String("Memory"), score); }
 
     StatisticsManager& statistics = StatisticsManager::Instance();
 };

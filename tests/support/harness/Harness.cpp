@@ -3,6 +3,7 @@
 #include "framework/popups/PopupsManager.h"
 #include "framework/views/ViewsManager.h"
 #include "gameflow/catalogue/GamesManager.h"
+#include "games/attention/unique/UniqueGame.h"
 #include "games/memory/groceries/GroceriesManager.h"
 #include "support/harness/WatchedWebClient.h"
 
@@ -206,12 +207,13 @@ void Harness::Show(const QString& viewName)
 
     const GamesManager& games = GamesManager::Instance();
     if (views.GetViewByName(viewName)->inherits("zintari::GameView"))
-        SelectGame(viewName.startsWith(GameIDs::GROCERIES) ? GameIDs::GROCERIES
-                                                           : viewName.chopped(View::GAME_VIEW_SUFFIX.size()));
-    else if (viewName == View::GROCERIES_1_END_VIEW)
-        SelectGame(GameIDs::GROCERIES);
+        SelectGame(viewName.startsWith(QLatin1String("Groceries"))
+                       ? QLatin1String("Groceries")
+                       : viewName.chopped(View::GAME_VIEW_SUFFIX.size()));
+    else if (viewName == "Groceries1EndView")
+        SelectGame(QLatin1String("Groceries"));
     else if (!games.selectedGame())
-        SelectGame(GameIDs::MEMORY);
+        SelectGame(QLatin1String("Memory"));
 
     GroceriesManager& groceries = GroceriesManager::Instance();
     if (viewName == "Groceries2View" && !groceries.HasScheduledGame()) {
@@ -227,7 +229,7 @@ void Harness::Show(const QString& viewName)
 
 void Harness::SelectGame(const QString& gameId)
 {
-    static const Game unique(GameIDs::UNIQUE, Gametype::UNIQUE);
+    static const Game unique(UNIQUE_GAME);
     GamesManager& games = GamesManager::Instance();
     const Game* game = gameId == unique.id() ? &unique : games.gamesByID().value(gameId);
     if (!game)

@@ -11,6 +11,8 @@ class GroceryCounterItem : public Element
     QML_ELEMENT
 
 public:
+    static constexpr QLatin1String TEMPLATE{"GameViews/GroceryCounter/GroceryCounterItem"};
+
     void Show(const QString& imageID);
     /// From the path's first point.
     void StartMoveInAnimation(const QList<QPointF>& path);

@@ -96,8 +96,7 @@ void GroceryCounterView::ScheduleNextProductMove()
 
 void GroceryCounterView::AddProduct()
 {
-    GroceryCounterItem* product =
-        _groceryCounterItems.Add(ResourcePaths::GROCERY_COUNTER_ITEM, _groceriesHolder);
+    GroceryCounterItem* product = _groceryCounterItems.Add(GroceryCounterItem::TEMPLATE, _groceriesHolder);
     product->Show(Rules().currentImageIDs().at(_nextImageIndex++));
     SubscribeOnce(product, &GroceryCounterItem::OnMoveInCompleted, [this, product] {
         _addedGroceryCounterItems.append(product);

@@ -5,10 +5,16 @@
 
 namespace zintari {
 
+namespace {
+
+constexpr QLatin1String MATCH_TILE{"GameViews/Match/MatchTile"};
+
+} // namespace
+
 void MatchItem::Show()
 {
     while (_tiles.size() < MatchManager::Instance().gridSize())
-        _tiles.Add(ResourcePaths::MATCH_TILE, Find("Tiles"));
+        _tiles.Add(MATCH_TILE, Find("Tiles"));
     emit tilesChanged();
 }
 

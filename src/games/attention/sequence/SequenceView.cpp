@@ -8,6 +8,8 @@ namespace zintari {
 
 namespace {
 
+constexpr QLatin1String SEQUENCE_ITEM{"GameViews/Sequence/SequenceItem"};
+
 constexpr float FEEDBACK_DELAY = 1.5F;
 // A card's size says nothing about its value; it is there to mislead.
 constexpr std::array CARD_SCALES{1.15F, 1.3F, 0.85F, 0.8F, 1.0F};
@@ -51,7 +53,7 @@ void SequenceView::SetupNextQuestion()
     ShowProgress(Rules());
     const qreal rowPitch = Property(_answersPanel, "rowPitch").toReal();
     for (qsizetype i = 0; i < Rules().currentQuestion().size(); ++i) {
-        SequenceItem* card = _answerItems.Add(ResourcePaths::SEQUENCE_ITEM, _answersPanel);
+        SequenceItem* card = _answerItems.Add(SEQUENCE_ITEM, _answersPanel);
         card->DisplayForContent(Rules().currentQuestion()[i]);
         SubscribeOnce(card, &SequenceItem::OnClicked, &SequenceView::HandleItemSelected);
         const QPointF cell = Rules().currentPositions()[i];

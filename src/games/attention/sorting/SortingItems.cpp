@@ -8,6 +8,8 @@ namespace zintari {
 
 namespace {
 
+constexpr QLatin1String SORTING_ICON_PATH_PREFIX{"Images/SortingIcons/SortingIcon_"};
+
 constexpr Timing MOVE_DOWN_AND_SCALE_ANIMATION{0.15F, Ease::OutQuad};
 constexpr Timing MOVE_TO_SIDE_ANIMATION{0.3F, Ease::InQuad};
 constexpr float MOVE_TO_SIDE_ANIMATION_OFFSET = 1000;
@@ -16,7 +18,7 @@ constexpr float MOVE_TO_SIDE_ANIMATION_OFFSET = 1000;
 
 void SortingIconItem::SetIcon(const QString& iconID)
 {
-    SetProperty(Find("InnerPanel/Icon"), "source", QString(ResourcePaths::SORTING_ICON_PATH_PREFIX + iconID));
+    SetProperty(Find("InnerPanel/Icon"), "source", QString(SORTING_ICON_PATH_PREFIX + iconID));
 }
 
 void SortingTargetItem::Show(const QString& iconID)

@@ -8,6 +8,9 @@ namespace zintari {
 
 namespace {
 
+constexpr QLatin1String SORTING_TARGET_ITEM{"GameViews/Sorting/SortingTargetItem"};
+constexpr QLatin1String SORTING_QUEUE_ITEM{"GameViews/Sorting/SortingQueueItem"};
+
 constexpr float CORRECT_FEEDBACK_DELAY = 0.15F;
 constexpr float FEEDBACK_DISPLAY_DURATION = 1.5F;
 constexpr float NEW_QUESTION_DELAY = 0.5F;
@@ -63,7 +66,7 @@ void SortingView::ShowNewQuestion()
 void SortingView::ShowTargets(const QStringList& iconIDs, QQuickItem* panel)
 {
     for (const QString& iconID : iconIDs)
-        _sortingTargetItems.Add(ResourcePaths::SORTING_TARGET_ITEM, panel)->Show(iconID);
+        _sortingTargetItems.Add(SORTING_TARGET_ITEM, panel)->Show(iconID);
 }
 
 // A card is made as it comes into view: the whole queue at once does not fit in a frame.
@@ -72,8 +75,7 @@ void SortingView::FillQueue()
     const QStringList& iconIDs = Rules().queueIconIDs();
     const int needed = Rules().queueProgress() + _visibleQueueItemsAmount;
     for (int index = _sortingQueueItems.size(); index < needed && index < iconIDs.size(); ++index) {
-        SortingQueueItem* item =
-            _sortingQueueItems.Add(ResourcePaths::SORTING_QUEUE_ITEM, Find("CenterPanel/QueuePanel"));
+        SortingQueueItem* item = _sortingQueueItems.Add(SORTING_QUEUE_ITEM, Find("CenterPanel/QueuePanel"));
         item->setZ(-index);
         item->PrepareForShow(iconIDs[index]);
         item->SnapToPositionAndScale(QueuePlace(index));

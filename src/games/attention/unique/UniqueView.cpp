@@ -8,6 +8,8 @@ namespace zintari {
 
 namespace {
 
+constexpr QLatin1String UNIQUE_ANSWER_ITEM{"GameViews/Unique/UniqueItem"};
+
 constexpr float FEEDBACK_DELAY = 1.5F;
 
 UniqueManager& Rules()
@@ -55,7 +57,7 @@ void UniqueView::ShowField()
     _flipCounter = 0;
     float delay = 0;
     for (const QString& imageID : Rules().grid()) {
-        UniqueAnswerItem* card = _imageItems.Add(ResourcePaths::UNIQUE_ANSWER_ITEM, _imagesPanel);
+        UniqueAnswerItem* card = _imageItems.Add(UNIQUE_ANSWER_ITEM, _imagesPanel);
         card->Show();
         card->SetContent(imageID);
         Subscribe(card, &UniqueAnswerItem::OnAnswerItemSelected, &UniqueView::HandleAnswerItemSelected);

@@ -8,6 +8,8 @@ namespace zintari {
 
 namespace {
 
+constexpr QLatin1String ANAGRAMS_ANSWER_ITEM{"GameViews/Anagrams/AnagramsItem"};
+
 constexpr float ANSWER_ITEM_EXPANSION_DELAY = 0.2F;
 constexpr float FEEDBACK_DURATION = 2;
 
@@ -24,7 +26,7 @@ void AnagramsView::Init()
     _wordBar = Find<AppearingTextItem>("CenterPanel/WordBar/Text");
     _answerPanel = Find("CenterPanel/AnswersPanel");
     for (int number = 1; number <= AnagramsQuestion::ANSWER_OPTIONS_AMOUNT; ++number) {
-        AnagramsAnswerItem* item = _answers.Add(ResourcePaths::ANAGRAMS_ANSWER_ITEM, _answerPanel);
+        AnagramsAnswerItem* item = _answers.Add(ANAGRAMS_ANSWER_ITEM, _answerPanel);
         item->setExpansionDelay(static_cast<float>(number) * ANSWER_ITEM_EXPANSION_DELAY);
         connect(item, &AnagramsAnswerItem::OnSelected, this, &AnagramsView::HandleAnswerClicked);
     }

@@ -8,6 +8,9 @@ namespace zintari {
 
 namespace {
 
+constexpr QLatin1String WORD_SEARCHER_LETTER_ITEM{"GameViews/WordSearcher/WordSearcherLetterItem"};
+constexpr QLatin1String WORD_SEARCHER_CONNECTOR_ITEM{"GameViews/WordSearcher/WordSearcherConnectorItem"};
+
 // In pixels. A quick stroke is reported in long pieces, which would jump over tiles.
 constexpr qreal STROKE_SAMPLE_DISTANCE = 4;
 
@@ -19,14 +22,13 @@ void WordSearcherGrid::Init(int maxLetters)
     QQuickItem* connectorsGridPanel = Find("ConnectorsGridPanel");
     FollowDragsFrom(Find<WordSearcherDragArea>("OutOfGridArea"));
     for (int cell = 0; cell < maxLetters; ++cell) {
-        const WordSearcherLetterItem* tile =
-            _letterItems.Add(ResourcePaths::WORD_SEARCHER_LETTER_ITEM, gridPanel);
+        const WordSearcherLetterItem* tile = _letterItems.Add(WORD_SEARCHER_LETTER_ITEM, gridPanel);
         FollowDragsFrom(tile);
         // The tile on which a drag begins is its first, even when the finger is outside its drag zone.
         connect(tile, &WordSearcherDragArea::OnBeginDrag, this,
                 [this, cell] { HandleButtonDraggedOver(cell); });
         connect(tile, &Button::clicked, this, [this, cell] { HandleButtonClicked(cell); });
-        _connectorItems.Add(ResourcePaths::WORD_SEARCHER_CONNECTOR_ITEM, connectorsGridPanel);
+        _connectorItems.Add(WORD_SEARCHER_CONNECTOR_ITEM, connectorsGridPanel);
     }
 }
 

@@ -77,7 +77,7 @@ void Groceries1View::StoreListAndLeave()
     Rules().ScheduleGame();
     for (GroceriesImageItem* card : _imageItems)
         HideElement(card);
-    LeaveTo(GROCERIES_1_END_VIEW);
+    LeaveTo(QLatin1String("Groceries1EndView"));
 }
 
 } // namespace zintari

@@ -9,6 +9,9 @@ namespace zintari {
 
 namespace {
 
+constexpr QLatin1String GROCERIES_IMAGE_ITEM{"GameViews/Groceries/GroceriesImageItem"};
+constexpr QLatin1String GROCERIES_NAME_ITEM{"GameViews/Groceries/GroceriesNameItem"};
+
 constexpr float TIMER_TICK_THRESHOLD = 9;
 
 } // namespace
@@ -59,10 +62,8 @@ void GroceriesView::ShowList(FlippableItem::Side side)
 {
     float delay = ExpandingItem::DEFAULT_DELAY_PANEL_1;
     for (const Grocery& grocery : Rules().currentGroceries()) {
-        _imageItems.Add(ResourcePaths::GROCERIES_IMAGE_ITEM, Find("CenterPanel/ImagesPanel"))
-            ->Show(grocery.imageID(), side);
-        GroceriesNameItem* slot =
-            _nameItems.Add(ResourcePaths::GROCERIES_NAME_ITEM, Find("CenterPanel/NamesPanel"));
+        _imageItems.Add(GROCERIES_IMAGE_ITEM, Find("CenterPanel/ImagesPanel"))->Show(grocery.imageID(), side);
+        GroceriesNameItem* slot = _nameItems.Add(GROCERIES_NAME_ITEM, Find("CenterPanel/NamesPanel"));
         slot->Show(grocery.imageID());
         slot->setExpansionDelay(delay);
         slot->StartExpandAnimation();

@@ -9,6 +9,8 @@ namespace zintari {
 
 namespace {
 
+constexpr QLatin1String MEMORY_ANSWER_ITEM{"GameViews/Memory/MemoryAnswerItem"};
+
 constexpr float GAME_START_DELAY = 1;
 constexpr float PREVIEW_FLIP_DELAY = 2;
 constexpr float FLIP_CORRECT_TO_FRONT_DELAY = 0;
@@ -63,7 +65,7 @@ void MemoryView::DealCards()
 {
     float delay = GAME_START_DELAY;
     for (const QString& imageID : Rules().currentImageIDs()) {
-        MemoryAnswerItem* card = _answerItems.Add(ResourcePaths::MEMORY_ANSWER_ITEM, _answerItemsPanel);
+        MemoryAnswerItem* card = _answerItems.Add(MEMORY_ANSWER_ITEM, _answerItemsPanel);
         card->Show();
         card->SetContent(_answerItems.size(), imageID);
         Subscribe(card, &MemoryAnswerItem::OnAnswerItemSelected, &MemoryView::HandleAnswerItemSelected);

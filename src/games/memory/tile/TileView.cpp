@@ -7,6 +7,8 @@ namespace zintari {
 
 namespace {
 
+constexpr QLatin1String TILE_ITEM{"GameViews/Tile/TileItem"};
+
 constexpr float DEFAULT_FLIP_DURATION = 0.5F;
 constexpr float SHORT_FLIP_DURATION = 0.2F;
 constexpr float DELAY_BEFORE_TILES_REVEAL = 1;
@@ -29,7 +31,7 @@ void TileView::Init()
     _feedbackText = Find("CenterPanel/FeedbackText");
     _feedback = FeedbackIcons(this);
     for (int id = 0; id < TileManager::maxGridSize(); ++id) {
-        TileItem* tile = _grid.Add(ResourcePaths::TILE_ITEM, _gridPanel);
+        TileItem* tile = _grid.Add(TILE_ITEM, _gridPanel);
         tile->setId(id);
         tile->Hide();
         connect(tile, &TileItem::OnClicked, this, &TileView::HandleTileClicked);
