@@ -99,6 +99,9 @@ void ErrorManager::HandleError(const QString& title, QString errorMessage, int o
         if (!redirect->appendedTextId.isEmpty())
             errorMessage += LanguageText(redirect->appendedTextId);
     }
+    // Before the first screen there is nothing to stay on, and an empty window offers no way on.
+    if (_redirectView.isEmpty() && !ViewsManager::Instance().currentView())
+        _redirectView = View::LOGIN_OPTIONS_VIEW;
 
     ViewsManager& views = ViewsManager::Instance();
     connect(views.ShowAlertPopup(title, errorMessage), &Popup::OnCloseCompleted, this,

@@ -57,6 +57,23 @@ TEST_F(ErrorHandling, AStaleTokenLeadsToTheLoginOptionsWithoutAnAlert)
               R"({"version":140,"user":{"id":7,"token":"t","isFacebookFriend":false}})");
 }
 
+TEST_F(ErrorHandling, ARefusalThatNamesNoScreenAtTheStartEndsOnTheLoginOptions)
+{
+    for (const bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey);
+        RefuseWith(7);
+        RestartWithAccount();
+        app.Settle();
+        ASSERT_EQ(app.popupName(), "AlertPopup");
+        if (byBackKey)
+            BackAndSettle();
+        else
+            TapAndSettle("ButtonsPanel/CloseButton");
+        EXPECT_EQ(app.popupName(), "");
+        EXPECT_EQ(app.viewName(), "LoginOptionsView");
+    }
+}
+
 TEST_F(ErrorHandling, AUselessReplyAtTheStartEndsOnTheErrorScreen)
 {
     for (const auto& [body, status, timesOut] : {std::tuple{SIGNED_IN, 500, false},
