@@ -17,7 +17,7 @@ TEST_F(LanguageTest, TheDictionaryIsCompleteAndHasNoFallback)
 {
     LanguageDutch dutch;
     dutch.FillDictionary();
-    EXPECT_EQ(dutch.textIDs().size(), 548);
+    EXPECT_EQ(dutch.textIDs().size(), 550);
     EXPECT_EQ(LanguageText("FeedbackHighscoreImproved", "12"),
               "Goed bezig! Je hebt je topscore met 12 verbeterd.");
     EXPECT_THAT([] { LanguageText("NoSuchText"); },

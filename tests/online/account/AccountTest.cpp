@@ -74,8 +74,12 @@ TEST_F(Account, ANewPlayerRegistersAndFindsTheScoreBackAfterARestart)
 
     TapAndSettle("CenterPanel/ToggleButtonsPanel/GenderToggleButtonMale");
     TapAndSettle("CenterPanel/ToggleButtonsPanel/GenderToggleButtonFemale");
-    Submit("AgeField", {"19x0"});
-    EXPECT_EQ(CloseAlert(), "Onvolledige invoer");
+    const qsizetype sent = app.recording().requests.size();
+    for (const char* year : {"19x0", "1899", "2028", "-1"}) {
+        Submit("AgeField", {year});
+        EXPECT_EQ(CloseAlert(), "Geboortejaar ongeldig") << year;
+    }
+    EXPECT_EQ(app.recording().requests.size(), sent);
     Submit("AgeField", {"1950"});
     EXPECT_EQ(app.viewName(), "MainMenuView");
 
@@ -123,6 +127,8 @@ TEST_F(Account, AProfileChangeKeepsThePlayerSignedIn)
     EXPECT_EQ(user().token, firstToken);
     Submit("AgeField", {"", "", ""});
     EXPECT_EQ(CloseAlert(), "Onvolledige invoer");
+    Submit("AgeField", {"1899", "", ""});
+    EXPECT_EQ(CloseAlert(), "Geboortejaar ongeldig");
     Submit("UsernameField", {"Annie", "annie@example.org", "1949", "nieuwer", "nieuwer"});
     EXPECT_EQ(CloseAlert(), "Gegevens bijgewerkt");
     EXPECT_NE(user().token, firstToken);
