@@ -31,6 +31,20 @@ struct Mailbox
     QString program = folder.filePath("sendmail");
 };
 
+TEST(CappedUsername, CutsBetweenTheCharactersThatAPlayerSees)
+{
+    const QString tulip = u"\U0001F337"_qs;
+    const std::tuple<QString, int, QString> cases[] = {
+        {QString(20, u'a'), 17, QString(16, u'a') + "..."},
+        {QString(17, u'a'), 17, QString(17, u'a')},
+        {"Oma Els" + tulip.repeated(7), 17, "Oma Els" + tulip.repeated(4) + "..."},
+        {u"Ren\u00e9e en Jose\u0301 Smit"_qs, 14, u"Ren\u00e9e en Jos..."_qs},
+        {u"Familie \U0001F468\u200D\U0001F469\u200D\U0001F467 Smit"_qs, 14, "Familie ..."},
+    };
+    for (const auto& [name, cap, shown] : cases)
+        EXPECT_EQ(UserManager::GetCappedUsername(name, cap), shown) << name.toStdString();
+}
+
 class Account : protected Mailbox, public OnlineTest
 {
 protected:
