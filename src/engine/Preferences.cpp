@@ -1,5 +1,6 @@
 #include "engine/Preferences.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -7,7 +8,52 @@
 #include <cmath>
 #include <limits>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace zintari {
+
+namespace {
+
+/// Damaged files kept beside the preferences, the newest ones.
+constexpr int MAX_DAMAGED_COPIES = 5;
+constexpr QLatin1String DAMAGED_SUFFIX{".damaged"};
+
+/// Asks the system to put what it holds of a file, or of a folder's list of names, on the disk: a
+/// rename alone survives a kill, but not a power cut.
+bool SyncToDisk(const QString& path)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool synced = ::fsync(descriptor) == 0;
+    ::close(descriptor);
+    return synced;
+}
+
+/// Moves the damaged file aside under the time at which it was found, and deletes the oldest of the
+/// copies beyond the few that are kept. The names sort by that time.
+void KeepAside(const QString& filePath)
+{
+    const QFileInfo file(filePath);
+    const QDir folder = file.dir();
+    QDateTime found = QDateTime::currentDateTimeUtc();
+    QString keptAside;
+    do {
+        keptAside = filePath + '.' + found.toString(u"yyyyMMdd'T'HHmmss.zzz'Z'") + DAMAGED_SUFFIX;
+        found = found.addMSecs(1);
+    } while (QFileInfo::exists(keptAside));
+    QFile::rename(filePath, keptAside);
+
+    QStringList copies = folder.entryList(
+        {file.fileName() + ".*" + DAMAGED_SUFFIX},
+        QDir::Files | QDir::System | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    // A folder in the way is moved aside too, but never deleted.
+    while (copies.size() > MAX_DAMAGED_COPIES)
+        QFile::remove(folder.filePath(copies.takeFirst()));
+}
+
+} // namespace
 
 Preferences::Batch::Batch(Preferences& preferences) : _preferences(preferences)
 {
@@ -69,19 +115,22 @@ void Preferences::DeleteKey(const QString& key)
 
 void Preferences::Load()
 {
-    const QSettings file(_filePath, QSettings::IniFormat);
-    // Listing the keys is what makes QSettings parse the whole file.
-    const QStringList keys = file.allKeys();
-    if (file.status() != QSettings::NoError) {
-        qWarning("The preferences in %s are damaged or unreadable; starting with the defaults.",
-                 qUtf8Printable(_filePath));
-        const QString keptAside = _filePath + ".damaged";
-        QFile::remove(keptAside);
-        QFile::rename(_filePath, keptAside);
-        return;
+    // Opening anything but a plain file, such as a pipe or a device, could keep the start waiting
+    // for ever, so such a thing is not even opened.
+    const QFileInfo found(_filePath);
+    if (!found.exists() || found.isFile()) {
+        const QSettings file(_filePath, QSettings::IniFormat);
+        // Listing the keys is what makes QSettings parse the whole file.
+        const QStringList keys = file.allKeys();
+        if (file.status() == QSettings::NoError) {
+            for (const QString& key : keys)
+                _values.insert(key, file.value(key).toString());
+            return;
+        }
     }
-    for (const QString& key : keys)
-        _values.insert(key, file.value(key).toString());
+    qWarning("The preferences in %s are damaged or unreadable; starting with the defaults.",
+             qUtf8Printable(_filePath));
+    KeepAside(_filePath);
 }
 
 void Preferences::Save()
@@ -109,7 +158,8 @@ bool Preferences::WriteFile() const
     for (const auto& [key, value] : _values.asKeyValueRange())
         file.setValue(key, value);
     file.sync();
-    return file.status() == QSettings::NoError;
+    return file.status() == QSettings::NoError && SyncToDisk(_filePath) &&
+           SyncToDisk(QFileInfo(_filePath).path());
 }
 
 } // namespace zintari

@@ -6,7 +6,8 @@
 namespace zintari {
 
 /// The key-value store that lasts between runs. Every write is saved at once and atomically, in a
-/// file that only its owner can read. A value of the wrong kind reads as the default.
+/// file that only its owner can read, and synced to the disk. A value of the wrong kind reads as the
+/// default. A damaged file gives the defaults, and is kept aside with the last few before it.
 class Preferences
 {
 public:

@@ -34,7 +34,7 @@ void Api::Route(std::function<typename TRequest::ResultType(const TRequest&)> op
 
 Api::Api(const Options& options, const Clock& clock)
     : _minVersion(options.minVersion), _folder(options.dataDir), _database(_folder.databasePath(), SCHEMA),
-      _ranking(_database), _accounts(_database, _ranking), _signIn(_database, options.sendmail, clock),
+      _ranking(_database), _accounts(_database, _ranking, clock), _signIn(_database, options.sendmail, clock),
       _friends(_database), _statistics(_database, _ranking, clock)
 {
     using std::bind_front;

@@ -38,6 +38,8 @@ inline constexpr Refusal
     USERNAME_TAKEN{NOT_CRITICAL, "Gebruikersnaam in gebruik", "Deze gebruikersnaam is al in gebruik."},
     PASSWORD_TOO_SHORT{NOT_CRITICAL, "Wachtwoord te kort", "Het ingevoerde wachtwoord is te kort."},
     SEX_INVALID{NOT_CRITICAL, "Ongeldige invoer", "Kies man of vrouw."},
+    YEAR_OF_BIRTH_INVALID{NOT_CRITICAL, "Geboortejaar ongeldig",
+                          "Vul je geboortejaar in als een jaartal van 1900 tot nu, bijvoorbeeld 1950."},
 
     WRONG_CREDENTIALS{NOT_CRITICAL, "Inloggen mislukt", "Het e-mailadres of het wachtwoord klopt niet."},
     SIGN_IN_EXPIRED{NOT_CRITICAL, "Inloggen mislukt", "Je bent niet meer ingelogd. Log opnieuw in."},

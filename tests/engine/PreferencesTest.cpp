@@ -1,9 +1,32 @@
 #include "engine/Preferences.h"
 #include "support/Warnings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
+
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+/// What this thread has asked to be put on the disk while it noted so, oldest first. Other threads,
+/// such as a database's, sync too and are left out.
+thread_local bool noteSyncs = false;
+thread_local QStringList synced;
+
+} // namespace
+
+// Stands in for the system's own, which it calls, to note what is synced.
+extern "C" int fsync(int descriptor)
+{
+    static const auto systemFsync = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    if (noteSyncs)
+        synced.append(QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(descriptor)));
+    return systemFsync(descriptor);
+}
 
 namespace zintari {
 
@@ -59,6 +82,63 @@ TEST_F(PreferencesTest, ADamagedFileGivesDefaultsAndAWarningAndIsReplaced)
     preferences.SetInt("B", 2);
     EXPECT_EQ(Preferences(path).GetInt("B"), 2);
     EXPECT_EQ(warnings.messages.size(), 1);
+}
+
+TEST_F(PreferencesTest, ASaveSyncsTheFileAndThenItsFolder)
+{
+    Preferences preferences(path);
+    noteSyncs = true;
+    preferences.SetInt("A", 1);
+    noteSyncs = false;
+    ASSERT_GE(synced.size(), 2);
+    const QFileInfo file(path);
+    EXPECT_EQ(synced.mid(synced.size() - 2), QStringList({file.canonicalFilePath(), file.canonicalPath()}));
+}
+
+TEST_F(PreferencesTest, AnythingButAPlainFileIsSetAsideUnopened)
+{
+    path = dir.filePath("preferences.ini");
+    const QString pipe = dir.filePath("pipe");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const std::pair<const char*, std::function<bool()>> cases[] = {
+        {"pipe", [&] { return QFile::rename(pipe, path); }},
+        {"folder", [&] { return QDir().mkdir(path); }},
+        {"link to a device", [&] { return QFile::link("/dev/zero", path); }},
+    };
+    for (const auto& [thing, putInPlace] : cases) {
+        ASSERT_TRUE(putInPlace()) << thing;
+        const CaughtWarnings warnings;
+        Preferences preferences(path);
+        EXPECT_EQ(warnings.messages.size(), 1) << thing;
+        preferences.SetInt("B", 2);
+        EXPECT_EQ(Preferences(path).GetInt("B"), 2) << thing;
+        ASSERT_TRUE(QFile::remove(path));
+    }
+    EXPECT_EQ(
+        QDir(dir.path()).entryList({"preferences.ini.*.damaged"}, QDir::AllEntries | QDir::System).size(), 3);
+}
+
+TEST_F(PreferencesTest, TheLastFewDamagedFilesAreKeptEachUnderItsOwnTime)
+{
+    path = dir.filePath("preferences.ini");
+    for (int start = 1; start <= 7; ++start) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QFile::WriteOnly));
+        // Of a length of its own, or QSettings could take it for the file that it read last.
+        file.write("[unclosed " + QByteArray(start, 'x'));
+        file.close();
+        const CaughtWarnings warnings;
+        Preferences preferences(path);
+    }
+    const QDir folder(dir.path());
+    QStringList kept;
+    for (const QString& name : folder.entryList({"preferences.ini.*.damaged"}, QDir::Files, QDir::Name)) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QFile::ReadOnly));
+        kept.append(QString::fromUtf8(file.readAll()));
+    }
+    EXPECT_EQ(kept, QStringList({"[unclosed xxx", "[unclosed xxxx", "[unclosed xxxxx", "[unclosed xxxxxx",
+                                 "[unclosed xxxxxxx"}));
 }
 
 TEST_F(PreferencesTest, AFailedSaveIsLoggedAndMadeUpForByTheNext)

@@ -44,6 +44,23 @@ TEST_F(GraphTest, LinesRunFromPointToPointAndARefillLeavesNothingBehind)
     EXPECT_NEAR(centre("HighscoreMarker").y(), graph->height() / 16, 0.01);
 }
 
+TEST_F(GraphTest, LargeValuesStayInsideTheCard)
+{
+    QQuickItem* panel = MakeItem("GraphPanel { width: 984; height: 600 }");
+    auto* graph = FindChild<Graph>(panel, "Graph");
+    for (const qreal highest : {99999, 654321, 7654321}) {
+        graph->FillForData({{0, 1}, {1, highest}}, 0);
+        graph->StartCurrentScoreAnimation();
+        app.Step(2);
+        for (const char* path : {"MarkerY[0]/Text", "MarkerY[1]/Text", "CurrentScoreMarker/Text"}) {
+            const QQuickItem* text = graph->Find(path);
+            const QRectF painted = text->mapRectToItem(panel, text->boundingRect());
+            EXPECT_GE(painted.left(), 0) << highest << ' ' << path;
+            EXPECT_LE(painted.right(), panel->width()) << highest << ' ' << path;
+        }
+    }
+}
+
 TEST_F(GraphTest, TheFeedbackTellsTheDistanceToTheHighScore)
 {
     EXPECT_EQ(HighscoreFeedback(500, 500), "Goed bezig! Je hebt je topscore geëvenaard.");

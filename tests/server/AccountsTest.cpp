@@ -53,16 +53,22 @@ TEST_F(ServerAccounts, RegistrationAndUpdateApplyTheSameRules)
         {{.password = "12345"}, Refusals::PASSWORD_TOO_SHORT},
         {{.password = QString(2000, u'x')}, Refusals::OVERSIZED},
         {{.sex = u'x'}, Refusals::SEX_INVALID},
+        {{.yob = 1899}, Refusals::YEAR_OF_BIRTH_INVALID},
+        {{.yob = -1}, Refusals::YEAR_OF_BIRTH_INVALID},
+        {{.yob = 2028}, Refusals::YEAR_OF_BIRTH_INVALID},
     };
     for (const auto& [fault, refusal] : cases) {
         const User form{.username = fault.username.value_or("Carla"),
                         .email = fault.email.value_or("c@example.org"),
                         .password = fault.password.value_or(PASSWORD),
+                        .yob = fault.yob,
                         .sex = fault.sex};
         EXPECT_TRUE(Refused(Send(form, RegisterRequest{}), refusal)) << refusal.title;
         EXPECT_TRUE(Refused(Update(bert, form), refusal)) << refusal.title;
     }
     EXPECT_EQ(AutoLogin(bert).user.value().username, "Bert");
+    for (const int year : {1900, 2027})
+        EXPECT_EQ(Update(bert, {.yob = year}).user.value().yob, year);
 }
 
 TEST_F(ServerAccounts, AnUpdateChangesOnlyWhatItCarriesAndOnlyItsSender)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDebug>
+#include <QRectF>
 #include <QString>
 
 #include <ostream>
@@ -16,6 +17,11 @@ inline void PrintTo(const QString& text, std::ostream* out)
 inline void PrintTo(const QPointF& point, std::ostream* out)
 {
     *out << '(' << point.x() << ", " << point.y() << ')';
+}
+
+inline void PrintTo(const QRectF& rect, std::ostream* out)
+{
+    *out << '(' << rect.x() << ", " << rect.y() << ' ' << rect.width() << 'x' << rect.height() << ')';
 }
 
 QT_END_NAMESPACE

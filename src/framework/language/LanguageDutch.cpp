@@ -213,6 +213,8 @@ constexpr Language::Entry DUTCH_TEXTS[] = {
     {"ErrorEmailInvalidMessage", "Het ingevoerde e-mailadres is ongeldig."},
     {"ErrorPasswordTooShortTitle", "Wachtwoord te kort"},
     {"ErrorPasswordTooShortMessage", "Het ingevoerde wachtwoord is te kort."},
+    {"ErrorYearOfBirthInvalidTitle", "Geboortejaar ongeldig"},
+    {"ErrorYearOfBirthInvalidMessage", "Vul je geboortejaar in als een jaartal van 1900 tot nu, bijvoorbeeld 1950."},
     {"ErrorPasswordsMitchmatchTitle", "Wachtwoorden ongelijk"},
     {"ErrorPasswordsMitchmatchMessage", "De ingevoerde wachtwoorden zijn niet gelijk."},
     {"ErrorNoFacebookEmailTitle", "Permissie vereist"},

@@ -202,6 +202,8 @@ inline constexpr QLatin1String ERROR_EMAIL_INVALID_TITLE{"ErrorEmailInvalidTitle
 inline constexpr QLatin1String ERROR_EMAIL_INVALID_MESSAGE{"ErrorEmailInvalidMessage"};
 inline constexpr QLatin1String ERROR_PASSWORD_TOO_SHORT_TITLE{"ErrorPasswordTooShortTitle"};
 inline constexpr QLatin1String ERROR_PASSWORD_TOO_SHORT_MESSAGE{"ErrorPasswordTooShortMessage"};
+inline constexpr QLatin1String ERROR_YEAR_OF_BIRTH_INVALID_TITLE{"ErrorYearOfBirthInvalidTitle"};
+inline constexpr QLatin1String ERROR_YEAR_OF_BIRTH_INVALID_MESSAGE{"ErrorYearOfBirthInvalidMessage"};
 inline constexpr QLatin1String ERROR_PASSWORDS_MITCHMATCH_TITLE{"ErrorPasswordsMitchmatchTitle"};
 inline constexpr QLatin1String ERROR_PASSWORDS_MITCHMATCH_MESSAGE{"ErrorPasswordsMitchmatchMessage"};
 inline constexpr QLatin1String ERROR_NO_FACEBOOK_EMAIL_TITLE{"ErrorNoFacebookEmailTitle"};

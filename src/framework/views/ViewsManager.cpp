@@ -69,11 +69,12 @@ void ViewsManager::ShowView(const QString& viewName)
 
 void ViewsManager::GoBack()
 {
-    if (!_currentView || _inputLocked)
+    if (_inputLocked)
         return;
+    // A popup can be open before the first screen: the alert of a failed automatic sign-in.
     if (Popup* popup = PopupsManager::Instance().topmostPopup())
         popup->GoBack();
-    else
+    else if (_currentView)
         _currentView->GoBack();
 }
 

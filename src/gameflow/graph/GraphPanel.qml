@@ -12,7 +12,7 @@ Card {
 
     Graph {
         objectName: "Graph"
-        anchors { fill: parent; leftMargin: 156; rightMargin: 192; topMargin: Theme.margin + panel.headerHeight; bottomMargin: Theme.margin }
+        anchors { fill: parent; leftMargin: 180; rightMargin: 192; topMargin: Theme.margin + panel.headerHeight; bottomMargin: Theme.margin }
 
         Rectangle {
             width: 4

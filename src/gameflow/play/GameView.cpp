@@ -44,6 +44,8 @@ void GameView::Show()
     SetText(Find(PROGRESS_TEXT), {});
     SubscribeOnce(&StatisticsManager::Instance(), &StatisticsManager::OnScoreSubmitted,
                   &GameView::HandleScoreSubmitted);
+    SubscribeOnce(&StatisticsManager::Instance(), &StatisticsManager::OnScoreRefused,
+                  &GameView::HandleScoreRefused);
 }
 
 void GameView::Hide()
@@ -78,9 +80,19 @@ void GameView::HideElements(Action next)
     View::HideElements(std::move(next));
 }
 
+void GameView::LeaveFinishedGame(const QString& viewName)
+{
+    LeaveTo(viewName);
+}
+
 void GameView::HandleScoreSubmitted()
 {
-    LeaveTo(GAME_END_VIEW);
+    LeaveFinishedGame(GAME_END_VIEW);
+}
+
+void GameView::HandleScoreRefused()
+{
+    LeaveFinishedGame(GamesManager::Instance().inDailyTest() ? DAILY_TEST_VIEW : GAME_END_VIEW);
 }
 
 void GameView::EnablePause()

@@ -31,8 +31,8 @@ protected:
     void HandleElementsShown() override {}
     /// Also ends the music, with its closing sound.
     void HideElements(Action next) override;
-    /// Leaves for the end screen.
-    virtual void HandleScoreSubmitted();
+    /// Leaves for the screen that follows the finished game.
+    virtual void LeaveFinishedGame(const QString& viewName);
 
     /// Lifts the lock that the count-down left.
     static void EnablePause();
@@ -47,6 +47,9 @@ protected:
     static bool AdvanceOrFinishGame(GameRules& rules);
 
 private:
+    void HandleScoreSubmitted();
+    /// A step of the daily test that the server did not take is due again.
+    void HandleScoreRefused();
     static void OpenPausePopup();
 };
 

@@ -1,5 +1,6 @@
 #include "online/account/FormValidator.h"
 
+#include "engine/Engine.h"
 #include "framework/language/LanguageManager.h"
 
 namespace zintari {
@@ -31,9 +32,12 @@ bool FormValidator::ValidateRepeatPassword(const QString& password1, const QStri
 
 bool FormValidator::ValidateYearOfBirth(const QString& yob)
 {
+    if (yob.isEmpty())
+        return Judge(Fault::EmptyField);
     bool isWholeNumber = false;
-    std::ignore = yob.toInt(&isWholeNumber);
-    return isWholeNumber ? Pass() : Judge(Fault::EmptyField);
+    const int year = yob.toInt(&isWholeNumber);
+    return Judge(isWholeNumber ? FormRules::CheckYearOfBirth(year, Now().date().year())
+                               : Fault::YearOfBirthInvalid);
 }
 
 bool FormValidator::ValidateSex(std::optional<QChar> sex)
@@ -54,6 +58,8 @@ bool FormValidator::Judge(std::optional<Fault> fault)
         return Fail(ERROR_USERNAME_TOO_SHORT_TITLE, ERROR_USERNAME_TOO_SHORT_MESSAGE);
     case Fault::UsernameTooLong:
         return Fail(ERROR_USERNAME_TOO_LONG_TITLE, ERROR_USERNAME_TOO_LONG_MESSAGE);
+    case Fault::YearOfBirthInvalid:
+        return Fail(ERROR_YEAR_OF_BIRTH_INVALID_TITLE, ERROR_YEAR_OF_BIRTH_INVALID_MESSAGE);
     case Fault::EmptyField:
         break;
     }

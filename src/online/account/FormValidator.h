@@ -13,7 +13,7 @@ public:
     bool ValidatePassword(const QString& password, bool validateAsNew);
     bool ValidateUsername(const QString& username);
     bool ValidateRepeatPassword(const QString& password1, const QString& password2);
-    /// Any whole number passes.
+    /// A whole number from 1900 up to the current year passes.
     bool ValidateYearOfBirth(const QString& yob);
     bool ValidateSex(std::optional<QChar> sex);
 

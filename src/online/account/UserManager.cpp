@@ -8,6 +8,8 @@
 #include "online/client/ServerClient.h"
 #include "online/social/FacebookManager.h"
 
+#include <QTextBoundaryFinder>
+
 namespace zintari {
 
 namespace {
@@ -34,7 +36,14 @@ void EnterMainMenu()
 
 QString UserManager::GetCappedUsername(const QString& name, int maxNameLength)
 {
-    return name.size() > maxNameLength ? name.left(maxNameLength - 1) + "..." : name;
+    if (name.size() <= maxNameLength)
+        return name;
+    // The cut falls between the characters a player sees, so that no emoji or accent is split.
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, name);
+    characters.setPosition(maxNameLength - 1);
+    if (!characters.isAtBoundary())
+        characters.toPreviousBoundary();
+    return name.left(characters.position()) + "...";
 }
 
 bool UserManager::acceptedPrivacyPolicy() const

@@ -15,7 +15,8 @@ public:
     static constexpr int MAX_NAME_LENGTH_SHORT = 14;
     static constexpr int MAX_NAME_LENGTH_LONG = 17;
 
-    /// A name that is too long is cut, and ends in three dots.
+    /// A name of more than `maxNameLength` 16-bit units is cut before that length, between two
+    /// characters as the player sees them, and ends in three dots.
     static QString GetCappedUsername(const QString& name, int maxNameLength);
 
     /// None for a guest.

@@ -60,10 +60,9 @@ bool ErrorManager::Accept(const Result& result, bool isComplete, bool ignoreNonC
         return false;
     }
 
-    const Error& error = *result.error;
-    if (ignoreNonCriticalResultFailure && error.onError == RedirectCode::NOT_CRITICAL)
+    if (ignoreNonCriticalResultFailure && result.error->onError == RedirectCode::NOT_CRITICAL)
         return true;
-    HandleError(error.title.value_or(QString()), error.message.value_or(QString()), error.onError);
+    ReportRefusal(*result.error);
     return false;
 }
 
@@ -88,7 +87,12 @@ void ErrorManager::HandleDeviceError(const QString& titleId, const QString& mess
     HandleError(LanguageText(titleId), LanguageText(messageId), RedirectCode::DEVICE_FAILURE);
 }
 
-void ErrorManager::HandleError(const QString& title, QString errorMessage, int onError)
+Popup* ErrorManager::ReportRefusal(const Error& error)
+{
+    return HandleError(error.title.value_or(QString()), error.message.value_or(QString()), error.onError);
+}
+
+Popup* ErrorManager::HandleError(const QString& title, QString errorMessage, int onError)
 {
     ServerClient::Instance().StopPendingRequests();
 
@@ -99,11 +103,15 @@ void ErrorManager::HandleError(const QString& title, QString errorMessage, int o
         if (!redirect->appendedTextId.isEmpty())
             errorMessage += LanguageText(redirect->appendedTextId);
     }
+    // Before the first screen there is nothing to stay on, and an empty window offers no way on.
+    if (_redirectView.isEmpty() && !ViewsManager::Instance().currentView())
+        _redirectView = View::LOGIN_OPTIONS_VIEW;
 
     ViewsManager& views = ViewsManager::Instance();
-    connect(views.ShowAlertPopup(title, errorMessage), &Popup::OnCloseCompleted, this,
-            &ErrorManager::HandleErrorPopupClosed);
+    AlertPopup* alert = views.ShowAlertPopup(title, errorMessage);
+    connect(alert, &Popup::OnCloseCompleted, this, &ErrorManager::HandleErrorPopupClosed);
     views.EnableInteraction();
+    return alert;
 }
 
 void ErrorManager::HandleErrorPopupClosed()

@@ -7,6 +7,8 @@
 
 namespace zintari {
 
+class Popup;
+
 /// Turns every failure of the server or the network into an alert, and a jump to another screen.
 class ErrorManager final : public Singleton<ErrorManager>
 {
@@ -28,6 +30,9 @@ public:
     }
 
     void HandleTimeout();
+    /// Reports a refusal that came back through `ignoreNonCriticalResultFailure` as any other is
+    /// reported, and returns its alert.
+    Popup* ReportRefusal(const Error& error);
 
 private:
     /// A reply that has a place for the account is of no use without it.
@@ -44,7 +49,7 @@ private:
     /// Reports these texts, unless the want of a network explains the failure.
     void HandleConnectionError(const QString& titleId, const QString& messageId);
     void HandleDeviceError(const QString& titleId, const QString& messageId);
-    void HandleError(const QString& title, QString errorMessage, int onError);
+    Popup* HandleError(const QString& title, QString errorMessage, int onError);
     void HandleErrorPopupClosed();
 
     /// The screen to show when the alert closes; empty to stay.

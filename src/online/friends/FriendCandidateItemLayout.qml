@@ -5,7 +5,8 @@ FriendCandidateItem {
     id: row
     width: Theme.contentWidth
 
-    // The row grows by less than a button is high, so its head gives way.
+    // The row grows by less than a button is high, so the name's head gives way, and the button
+    // comes in under the name, beside the picture.
     PlayerItemFace {
         id: face
         item: row
@@ -13,9 +14,9 @@ FriendCandidateItem {
     }
     PlayerItemButton {
         objectName: "AddAsFriendButton"
-        x: 36
+        x: 36 + Theme.tapSize + 36
         y: face.headHeight
-        width: row.width - 2 * x
+        width: row.width - x - 36
         height: Theme.tapSize
         icon: "Plus"
         textId: "AddAsFriend"

@@ -10,12 +10,13 @@ Card {
 
     anchors.fill: parent
 
+    // The picture keeps its place and size while the row opens, even where the head gives way.
     Item {
         id: profile
         objectName: "ProfilePanel"
         x: 36
         width: Theme.tapSize
-        height: face.headHeight
+        height: face.item.collapsedHeight
 
         Avatar { anchors.centerIn: parent; width: Math.min(parent.width, parent.height - 48) }
     }

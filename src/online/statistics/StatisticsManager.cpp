@@ -4,6 +4,7 @@
 #include "device/notifications/NotificationManager.h"
 #include "engine/Engine.h"
 #include "engine/Rounding.h"
+#include "framework/popups/Popup.h"
 #include "framework/views/ViewsManager.h"
 #include "gameflow/catalogue/GamesManager.h"
 #include "online/account/UserManager.h"
@@ -74,16 +75,44 @@ void StatisticsManager::SubmitScore(Gametype gametype, int score)
 
     const Score played{score, gametype, Now()};
     if (UserManager::Instance().currentUser()) {
-        ServerClient::Instance().Send(SignedRequestFor(played),
-                                      std::bind_front(&StatisticsManager::HandleScoreAccepted, this, played));
+        ServerClient::Instance().Send(
+            SignedRequestFor(played),
+            [this, played](const SubmitScoreResult& result) {
+                if (result.success)
+                    HandleScoreAccepted(played, result);
+                else
+                    HandleScoreRefused(played, *result.error);
+            },
+            true);
         return;
     }
 
+    KeepLocalResult(played);
+    TellGameOfAcceptedScore(gametype);
+    emit OnScoreSubmitted();
+}
+
+void StatisticsManager::KeepLocalResult(const Score& played)
+{
     _recentScores = EndingWith(played, {});
     _highscore = 0;
     _prevHighscore = 0;
-    TellGameOfAcceptedScore(gametype);
-    emit OnScoreSubmitted();
+}
+
+// The server keeps the player where he is, but a finished game has nothing more to offer: once the
+// alert has been read the game ends as a guest's does. A recalled shopping list stays for another try.
+void StatisticsManager::HandleScoreRefused(const Score& played, const Error& error)
+{
+    AfterRefusal(error, [this, played] {
+        KeepLocalResult(played);
+        emit OnScoreRefused();
+    });
+}
+
+void StatisticsManager::AfterRefusal(const Error& error, std::function<void()> then)
+{
+    connect(ErrorManager::Instance().ReportRefusal(error), &Popup::OnCloseCompleted, this, std::move(then),
+            Qt::SingleShotConnection);
 }
 
 void StatisticsManager::HandleScoreAccepted(const Score& played, const SubmitScoreResult& result)
@@ -119,11 +148,23 @@ void StatisticsManager::SubmitDailyTestScore()
     const GamesManager& games = GamesManager::Instance();
     const Score total{games.totalDailyTestScore(), games.dailyTestAsGame().gametype(), Now()};
     AnalyticsManager::Instance().LogGameScore(GameIDs::DAILY_TEST, total.score);
-    ServerClient::Instance().Send(SignedRequestFor(total), [this, total](const SubmitScoreResult& result) {
-        _dailyTestRecentScores = EndingWith(total, result.scores);
-        _prevDailyTestHighscore = result.highscore;
-        emit OnScoreSubmitted();
-    });
+    ServerClient::Instance().Send(
+        SignedRequestFor(total),
+        [this, total](const SubmitScoreResult& result) {
+            if (result.success) {
+                _dailyTestRecentScores = EndingWith(total, result.scores);
+                _prevDailyTestHighscore = result.highscore;
+                emit OnScoreSubmitted();
+                return;
+            }
+            // The last game's score was taken, so its end screen follows; the test's shows the total alone.
+            AfterRefusal(*result.error, [this, total] {
+                _dailyTestRecentScores = EndingWith(total, {});
+                _prevDailyTestHighscore = 0;
+                emit OnScoreSubmitted();
+            });
+        },
+        true);
 }
 
 void StatisticsManager::GetHighscore(Gametype gametype)

@@ -5,6 +5,8 @@
 
 #include <QMap>
 
+#include <functional>
+
 namespace zintari {
 
 /// Takes the score of every finished game, and keeps what the screens show of earlier ones.
@@ -21,7 +23,8 @@ public:
     static constexpr int NO_PERCENTAGE = -1;
 
     /// For a guest `OnScoreSubmitted` is raised before this returns. After the last game of the daily
-    /// test it waits until the server has the test's total too.
+    /// test it waits until the server has the test's total too. A refusal that keeps the screen raises
+    /// `OnScoreRefused` once its alert has closed, with the game's result kept as a guest's.
     void SubmitScore(Gametype gametype, int score);
     void GetHighscore(Gametype gametype);
     void GetGameStatistics(Gametype gametype);
@@ -48,12 +51,17 @@ public:
 
 signals:
     void OnScoreSubmitted();
+    void OnScoreRefused();
     void OnHighscoreReceived();
     void OnGameStatisticsReceived();
     void OnFriendStatisticsComparisonReceived();
 
 private:
     void HandleScoreAccepted(const Score& played, const SubmitScoreResult& result);
+    void HandleScoreRefused(const Score& played, const Error& error);
+    void KeepLocalResult(const Score& played);
+    /// Reports a refusal that keeps the screen, and runs `then` when its alert has closed.
+    void AfterRefusal(const Error& error, std::function<void()> then);
     void FinishDailyTest();
     void SubmitDailyTestScore();
 

@@ -32,4 +32,11 @@ std::optional<Fault> CheckUsername(QStringView username)
     return std::nullopt;
 }
 
+std::optional<Fault> CheckYearOfBirth(int yob, int currentYear)
+{
+    if (yob < MIN_YEAR_OF_BIRTH || yob > currentYear)
+        return Fault::YearOfBirthInvalid;
+    return std::nullopt;
+}
+
 } // namespace zintari::FormRules

@@ -21,14 +21,14 @@ void RequireUnique(Transaction& transaction, const User& user)
         throw Refusals::USERNAME_TAKEN;
 }
 
-User WithChanges(User user, const User& changes)
+User WithChanges(User user, const User& changes, Time now)
 {
     if (changes.username)
         user.username = ValidUsername(changes.username);
     if (changes.email)
         user.email = ValidEmail(changes.email);
     if (changes.yob)
-        user.yob = changes.yob;
+        user.yob = ValidYearOfBirth(*changes.yob, now);
     if (changes.sex)
         user.sex = ValidSex(*changes.sex);
     return user;
@@ -48,8 +48,8 @@ void SaveProfile(Transaction& transaction, const User& user)
 RegisterResult Accounts::Register(const RegisterRequest& request)
 {
     const User form = request.user.value_or(User{});
-    User user =
-        WithChanges({.username = ValidUsername(form.username), .email = ValidEmail(form.email)}, form);
+    User user = WithChanges({.username = ValidUsername(form.username), .email = ValidEmail(form.email)}, form,
+                            _clock());
     const QString passwordHash = Secrets::HashPassword(ValidPassword(form.password, true));
 
     Transaction transaction(_database);
@@ -81,7 +81,7 @@ UpdateUserResult Accounts::Update(const UpdateUserRequest& request)
     const User before = LoadUser(transaction, Authenticate(transaction, request));
     if (!request.updatedUser)
         throw Refusals::MALFORMED;
-    const User after = WithChanges(before, changes);
+    const User after = WithChanges(before, changes, _clock());
     RequireUnique(transaction, after);
     SaveProfile(transaction, after);
     // Whoever reads the old address has no say over the account any more.

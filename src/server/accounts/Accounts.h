@@ -10,7 +10,9 @@ namespace zintari::server {
 class Accounts
 {
 public:
-    Accounts(Database& database, AgeRanking& ranking) : _database(database), _ranking(ranking) {}
+    Accounts(Database& database, AgeRanking& ranking, Clock clock)
+        : _database(database), _ranking(ranking), _clock(std::move(clock))
+    {}
 
     RegisterResult Register(const RegisterRequest& request);
     UpdateUserResult Update(const UpdateUserRequest& request);
@@ -18,6 +20,7 @@ public:
 private:
     Database& _database;
     AgeRanking& _ranking;
+    const Clock _clock;
 };
 
 } // namespace zintari::server

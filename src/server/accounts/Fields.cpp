@@ -27,6 +27,8 @@ void RefuseFault(std::optional<FormRules::Fault> fault)
         throw Refusals::USERNAME_TOO_SHORT;
     case FormRules::Fault::UsernameTooLong:
         throw Refusals::USERNAME_TOO_LONG;
+    case FormRules::Fault::YearOfBirthInvalid:
+        throw Refusals::YEAR_OF_BIRTH_INVALID;
     }
 }
 
@@ -72,6 +74,14 @@ QString ValidPassword(const std::optional<QString>& field, bool validateAsNew)
     if (password.size() > MAX_PASSWORD_LENGTH)
         throw Refusals::OVERSIZED;
     return password;
+}
+
+int ValidYearOfBirth(int field, Time now)
+{
+    RefuseFault(FormRules::CheckYearOfBirth(
+        field,
+        static_cast<int>(std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(now)).year())));
+    return field;
 }
 
 QChar ValidSex(QChar field)

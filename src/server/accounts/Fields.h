@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/Clock.h"
+
 #include <QString>
 
 #include <optional>
@@ -14,6 +16,8 @@ QString MatchKey(const QString& text);
 QString ValidUsername(const std::optional<QString>& field);
 QString ValidEmail(const std::optional<QString>& field);
 QString ValidPassword(const std::optional<QString>& field, bool validateAsNew);
+/// From 1900 up to the year of `now`.
+int ValidYearOfBirth(int field, Time now);
 QChar ValidSex(QChar field);
 
 } // namespace zintari::server

@@ -59,9 +59,10 @@ protected:
 TEST_F(GroceriesTest, MatchesExactNamesBeforeNearOnes)
 {
     StartRecall();
-    const std::pair<const char*, int> cases[] = {{"PRUIMEN", 0}, {"pruiven", 2}, {"druiven", 2},
-                                                 {"kaas ", 1},   {"mlek", 3},    {"kaas   ", -1},
-                                                 {"brood", -1}};
+    // A name of four to seven letters allows one typing error, a longer one two.
+    const std::pair<const char*, int> cases[] = {
+        {"PRUIMEN", 0}, {"pruiven", 2}, {"druiven", 2}, {"kaas ", 1},       {"melkk", 3},    {"ka", -1},
+        {"mlek", -1},   {"prumn", -1},  {"kas", 1},     {"wite druivn", 2}, {"kaas   ", -1}, {"brood", -1}};
     for (const auto& [typed, index] : cases) {
         rules().PrepareScheduledGame();
         EXPECT_EQ(rules().ValidateGroceryName(typed), index >= 0) << typed;
@@ -69,6 +70,13 @@ TEST_F(GroceriesTest, MatchesExactNamesBeforeNearOnes)
     }
     EXPECT_TRUE(rules().ValidateGroceryName("kaas"));
     EXPECT_FALSE(rules().ValidateGroceryName("kaas"));
+
+    // Kropsla is also called Sla, which takes no typing error at all.
+    Prefs().SetString("GroceriesPractice", "Grocery50 Grocery17 Grocery83 Grocery100");
+    rules().PrepareScheduledGame();
+    EXPECT_FALSE(rules().ValidateGroceryName("a"));
+    EXPECT_FALSE(rules().ValidateGroceryName("sl"));
+    EXPECT_TRUE(rules().ValidateGroceryName("sla"));
 }
 
 TEST_F(GroceriesTest, TheRecallIsPlayedAtTheLevelOfItsList)

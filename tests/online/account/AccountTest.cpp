@@ -31,6 +31,20 @@ struct Mailbox
     QString program = folder.filePath("sendmail");
 };
 
+TEST(CappedUsername, CutsBetweenTheCharactersThatAPlayerSees)
+{
+    const QString tulip = u"\U0001F337"_qs;
+    const std::tuple<QString, int, QString> cases[] = {
+        {QString(20, u'a'), 17, QString(16, u'a') + "..."},
+        {QString(17, u'a'), 17, QString(17, u'a')},
+        {"Oma Els" + tulip.repeated(7), 17, "Oma Els" + tulip.repeated(4) + "..."},
+        {u"Ren\u00e9e en Jose\u0301 Smit"_qs, 14, u"Ren\u00e9e en Jos..."_qs},
+        {u"Familie \U0001F468\u200D\U0001F469\u200D\U0001F467 Smit"_qs, 14, "Familie ..."},
+    };
+    for (const auto& [name, cap, shown] : cases)
+        EXPECT_EQ(UserManager::GetCappedUsername(name, cap), shown) << name.toStdString();
+}
+
 class Account : protected Mailbox, public OnlineTest
 {
 protected:
@@ -74,8 +88,12 @@ TEST_F(Account, ANewPlayerRegistersAndFindsTheScoreBackAfterARestart)
 
     TapAndSettle("CenterPanel/ToggleButtonsPanel/GenderToggleButtonMale");
     TapAndSettle("CenterPanel/ToggleButtonsPanel/GenderToggleButtonFemale");
-    Submit("AgeField", {"19x0"});
-    EXPECT_EQ(CloseAlert(), "Onvolledige invoer");
+    const qsizetype sent = app.recording().requests.size();
+    for (const char* year : {"19x0", "1899", "2028", "-1"}) {
+        Submit("AgeField", {year});
+        EXPECT_EQ(CloseAlert(), "Geboortejaar ongeldig") << year;
+    }
+    EXPECT_EQ(app.recording().requests.size(), sent);
     Submit("AgeField", {"1950"});
     EXPECT_EQ(app.viewName(), "MainMenuView");
 
@@ -123,6 +141,8 @@ TEST_F(Account, AProfileChangeKeepsThePlayerSignedIn)
     EXPECT_EQ(user().token, firstToken);
     Submit("AgeField", {"", "", ""});
     EXPECT_EQ(CloseAlert(), "Onvolledige invoer");
+    Submit("AgeField", {"1899", "", ""});
+    EXPECT_EQ(CloseAlert(), "Geboortejaar ongeldig");
     Submit("UsernameField", {"Annie", "annie@example.org", "1949", "nieuwer", "nieuwer"});
     EXPECT_EQ(CloseAlert(), "Gegevens bijgewerkt");
     EXPECT_NE(user().token, firstToken);

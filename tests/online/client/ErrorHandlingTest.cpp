@@ -1,3 +1,5 @@
+#include "gameflow/catalogue/GamesManager.h"
+#include "games/Players.h"
 #include "online/account/UserManager.h"
 #include "support/ScriptedServerTest.h"
 
@@ -46,6 +48,32 @@ TEST_F(ErrorHandling, ARefusalsCodeChoosesTheScreenAfterTheAlert)
     }
 }
 
+TEST_F(ErrorHandling, ARefusedScoreEndsTheGameWithItsOwnResult)
+{
+    Prefs().SetString("DailyTestGames", "Groceries TileSum Memory Tile Groceries");
+    Prefs().SetString("DailyTestDateTime", "20270309");
+    Prefs().SetInt("DailyTestProgress", 1);
+    SignIn();
+    GamesManager& games = GamesManager::Instance();
+    for (const auto& [inDailyTest, screen] : {std::pair{false, "GameEndView"}, {true, "DailyTestView"}}) {
+        SCOPED_TRACE(inDailyTest);
+        games.setInDailyTest(inDailyTest);
+        StartGame("TileSum", 1);
+        PlayTileSum(app, Answers::AllRight);
+        Answer(REFUSED);
+        app.StepUntil([&] { return app.popupName() == "AlertPopup"; });
+        app.Settle();
+        EXPECT_EQ(Message(), "Nu niet.");
+        EXPECT_EQ(ScreenAfterAlert(), screen);
+        if (!inDailyTest) {
+            EXPECT_EQ(app.Text("CenterPanel/GameEndItem_Total/ValuePanel/ValueText"), "1040");
+        }
+    }
+    // The step that the server did not take is due again.
+    EXPECT_EQ(games.dailyTestProgress(), 1);
+    EXPECT_EQ(app.Text("BottomPanel/ContinueButton/Text"), "Doorgaan");
+}
+
 TEST_F(ErrorHandling, AStaleTokenLeadsToTheLoginOptionsWithoutAnAlert)
 {
     RefuseWith(3);
@@ -55,6 +83,23 @@ TEST_F(ErrorHandling, AStaleTokenLeadsToTheLoginOptionsWithoutAnAlert)
     EXPECT_EQ(app.popupName(), "");
     EXPECT_EQ(app.recording().requests.last().json,
               R"({"version":140,"user":{"id":7,"token":"t","isFacebookFriend":false}})");
+}
+
+TEST_F(ErrorHandling, ARefusalThatNamesNoScreenAtTheStartEndsOnTheLoginOptions)
+{
+    for (const bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey);
+        RefuseWith(7);
+        RestartWithAccount();
+        app.Settle();
+        ASSERT_EQ(app.popupName(), "AlertPopup");
+        if (byBackKey)
+            BackAndSettle();
+        else
+            TapAndSettle("ButtonsPanel/CloseButton");
+        EXPECT_EQ(app.popupName(), "");
+        EXPECT_EQ(app.viewName(), "LoginOptionsView");
+    }
 }
 
 TEST_F(ErrorHandling, AUselessReplyAtTheStartEndsOnTheErrorScreen)

@@ -39,8 +39,18 @@ protected:
         TapAndSettle("CenterPanel/FriendsManagementButton");
         TapAndSettle("TopBar/AddFriendsButton");
         Search(search);
+        app.Step(0.5);
+        const QString row = InList("ItemsPanel/FriendCandidateItem");
+        const auto placeInRow = [&](const QString& path) {
+            const QQuickItem* item = app.Find(row + '/' + path);
+            return item->mapRectToItem(app.Find(row), item->boundingRect());
+        };
+        const QRectF closed = placeInRow("ProfilePanel/Avatar");
         OpenRow("FriendCandidateItem");
-        TapAndSettle(InList("ItemsPanel/FriendCandidateItem/AddAsFriendButton"));
+        // The picture stays as it was, and the button keeps clear of it.
+        EXPECT_EQ(placeInRow("ProfilePanel/Avatar"), closed);
+        EXPECT_FALSE(placeInRow("AddAsFriendButton").intersects(closed));
+        TapAndSettle(row + "/AddAsFriendButton");
         EXPECT_EQ(app.Text(InList("MessagePanel/Text")), "De speler is toegevoegd aan je vriendenlijst.");
         EXPECT_EQ(app.Text(InList("SearchInputField")), "");
         TapAndSettle("TopBar/BackButton");

@@ -100,6 +100,29 @@ TEST_F(ScriptedStatistics, OddRepliesAreReadSoundly)
     EXPECT_EQ(statistics.highscoresPlayer()[Gametype::TILE].score, 8);
 }
 
+TEST_F(ScriptedStatistics, ARefusedDailyTotalStillEndsTheLastStep)
+{
+    SignIn();
+    GamesManager& games = GamesManager::Instance();
+    games.PrepareDailyTest();
+    games.setInDailyTest(true);
+    games.setDailyTestProgress(4);
+    games.setTotalDailyTestScore(300);
+    StatisticsManager& statistics = StatisticsManager::Instance();
+    const QSignalSpy submitted(&statistics, &StatisticsManager::OnScoreSubmitted);
+
+    Answer(R"({"success":true,"highscore":9})");
+    Answer(REFUSED);
+    statistics.SubmitScore(Gametype::MEMORY, 200);
+    app.StepUntil([&] { return app.popupName() == "AlertPopup"; });
+    app.Settle();
+    EXPECT_EQ(submitted.size(), 0);
+    EXPECT_EQ(app.Text("ContentPanel/MessageText"), "Nu niet.");
+    TapAndSettle("ButtonsPanel/CloseButton");
+    EXPECT_EQ(submitted.size(), 1);
+    EXPECT_EQ(ValuesOf(statistics.dailyTestRecentScores()), QList({0, 500}));
+}
+
 } // namespace
 
 } // namespace zintari

@@ -46,9 +46,9 @@ void UniqueView::Hide()
 }
 
 // The field is gone by now, so there is nothing to see out.
-void UniqueView::HandleScoreSubmitted()
+void UniqueView::LeaveFinishedGame(const QString& viewName)
 {
-    ViewsManager::Instance().ShowView(GAME_END_VIEW);
+    ViewsManager::Instance().ShowView(viewName);
 }
 
 void UniqueView::ShowField()

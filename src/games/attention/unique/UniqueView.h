@@ -21,7 +21,7 @@ public:
 
 protected:
     void Init() override;
-    void HandleScoreSubmitted() override;
+    void LeaveFinishedGame(const QString& viewName) override;
 
 private:
     void ShowField();

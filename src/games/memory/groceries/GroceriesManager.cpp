@@ -18,8 +18,6 @@ constexpr LevelTable<GroceriesManager::Level> LEVELS{{
 }};
 // clang-format on
 constexpr int TOTAL_SCORE_FOR_CORRECT_ANSWERS = 800;
-/// The most typing errors with which a name still counts.
-constexpr int MAX_ASIMILARITY = 2;
 constexpr std::chrono::hours PRACTICE_EXPIRATION{4};
 
 constexpr QLatin1String GROCERIES_SAVE_ID_DAILY_TEST{"GroceriesDailyTest"};
@@ -190,10 +188,10 @@ int GroceriesManager::FindMatchingGroceryIndex(const QString& lowerCaseGroceryNa
     int exactMatch = -1;
     int nearMatch = -1;
     for (const int index : _remainingIndices) {
-        const int distance = _currentGroceries[index].DistanceTo(lowerCaseGroceryName);
-        if (distance == 0)
+        const Grocery::Match match = _currentGroceries[index].MatchOf(lowerCaseGroceryName);
+        if (match == Grocery::Match::Exact)
             exactMatch = index;
-        else if (distance <= MAX_ASIMILARITY)
+        else if (match == Grocery::Match::Near)
             nearMatch = index;
     }
     return exactMatch >= 0 ? exactMatch : nearMatch;

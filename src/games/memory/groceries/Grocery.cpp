@@ -24,6 +24,15 @@ int EditDistance(const QString& from, const QString& to)
     return row.last();
 }
 
+// A short name lies few edits from many other words: two letters are two edits from "kaas", so the
+// allowance grows with the name.
+int AllowedDistance(const QString& name)
+{
+    if (name.size() < 4)
+        return 0;
+    return name.size() < 8 ? 1 : 2;
+}
+
 } // namespace
 
 Grocery::Grocery(const QString& imageID) : _imageID(imageID), _groceryNames{ImageName(imageID).toLower()}
@@ -34,12 +43,17 @@ Grocery::Grocery(const QString& imageID) : _imageID(imageID), _groceryNames{Imag
         _groceryNames.append(LanguageText(prefix + QString::number(number)).toLower());
 }
 
-int Grocery::DistanceTo(const QString& lowerCaseAnswer) const
+Grocery::Match Grocery::MatchOf(const QString& lowerCaseAnswer) const
 {
-    int distance = std::numeric_limits<int>::max();
-    for (const QString& name : _groceryNames)
-        distance = std::min(distance, EditDistance(lowerCaseAnswer, name));
-    return distance;
+    Match match = Match::None;
+    for (const QString& name : _groceryNames) {
+        const int distance = EditDistance(lowerCaseAnswer, name);
+        if (distance == 0)
+            return Match::Exact;
+        if (distance <= AllowedDistance(name))
+            match = Match::Near;
+    }
+    return match;
 }
 
 } // namespace zintari

@@ -13,8 +13,10 @@ public:
     const QString& imageID() const { return _imageID; }
     /// In lower case, the displayed name first.
     const QStringList& groceryNames() const { return _groceryNames; }
-    /// The fewest insertions, deletions and substitutions that turn the answer into one of its names.
-    int DistanceTo(const QString& lowerCaseAnswer) const;
+    enum class Match { None, Near, Exact };
+    /// Whether the answer is one of its names, or a few typing errors from one: up to one error in a
+    /// name of four to seven letters, two in a longer one, none in a shorter one.
+    Match MatchOf(const QString& lowerCaseAnswer) const;
 
 private:
     QString _imageID;
