@@ -88,6 +88,21 @@ TEST_F(PathFinderTest, EveryRouteHasExactlyOneRightCrossing)
     }
 }
 
+TEST_F(PathFinderTest, APickClicksAndIsReportedBeforeItIsJudged)
+{
+    StartGame("PathFinder", 1);
+    const int right = FollowRoute(app);
+    app.recording().TakeEvents();
+    app.Tap(AnswerButton(right));
+    const QJsonArray told = app.recording().TakeEvents();
+    ASSERT_GE(told.size(), 3);
+    EXPECT_EQ(told[0]["id"], "ButtonClick");
+    EXPECT_EQ(told[1]["call"], "LogEvent");
+    EXPECT_EQ(told[1]["args"], (QJsonArray{"UI", "ButtonClicked",
+                                           QStringLiteral("View.PathFinderView.Button%1").arg(right), 1}));
+    EXPECT_EQ(told[2]["id"], "Correct");
+}
+
 TEST_F(PathFinderTest, AnAbandonedQuestionDoesNotLeaveTheButtonsOpen)
 {
     StartGame("PathFinder", 1);

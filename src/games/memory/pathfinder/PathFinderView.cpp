@@ -101,6 +101,7 @@ void PathFinderView::ShowField()
 
 void PathFinderView::HandleButtonClicked(int buttonNumber)
 {
+    ReportClick(QStringLiteral("Button%1").arg(buttonNumber));
     SetInputEnabled(_answerPanel, false);
     Timer::Instance().StopTimer();
     const bool correct = buttonNumber == _currentCorrectAnswer;
