@@ -33,13 +33,16 @@ void Scheduler::Step(double seconds)
 
     const auto tweens = _tweens;
     auto timedCalls = _timedCalls;
-    RunFrameHandlers();
+    const auto frameEndHandlers = _frameEndHandlers;
+    RunFrameHandlers(std::vector(_frameHandlers));
     for (const auto& tween : tweens)
         Advance(*tween);
     RunDueCalls(std::move(timedCalls));
+    RunFrameHandlers(frameEndHandlers);
 
     const auto isOver = [](const auto& call) { return !call->owner; };
     std::erase_if(_frameHandlers, isOver);
+    std::erase_if(_frameEndHandlers, isOver);
     std::erase_if(_timedCalls, isOver);
     std::erase_if(_tweens, [](const auto& tween) { return !tween->_owner; });
 }
@@ -47,6 +50,11 @@ void Scheduler::Step(double seconds)
 void Scheduler::EachFrame(QObject* owner, Action action)
 {
     _frameHandlers.push_back(std::make_shared<Call>(Call{owner, std::move(action)}));
+}
+
+void Scheduler::AtEachFrameEnd(QObject* owner, Action action)
+{
+    _frameEndHandlers.push_back(std::make_shared<Call>(Call{owner, std::move(action)}));
 }
 
 void Scheduler::After(QObject* owner, float seconds, Action action, Clock clock)
@@ -86,9 +94,9 @@ void Scheduler::StopTweens(const OwnerFilter& filter)
     }
 }
 
-void Scheduler::RunFrameHandlers()
+void Scheduler::RunFrameHandlers(const std::vector<std::shared_ptr<Call>>& handlers)
 {
-    for (const auto& handler : std::vector(_frameHandlers)) {
+    for (const auto& handler : handlers) {
         const auto* item = qobject_cast<QQuickItem*>(handler->owner);
         if (handler->owner && (!item || item->isVisible()))
             handler->action();

@@ -55,8 +55,9 @@ private:
     Action _onCompleted;
 };
 
-/// Everything that happens in time: per-frame handlers, tweens and timed calls, advanced in that order.
-/// Each belongs to an owner and dies with it. What is started during a step first advances in the next.
+/// Everything that happens in time: per-frame handlers, tweens, timed calls and end-of-frame handlers,
+/// advanced in that order. Each belongs to an owner and dies with it. What is started during a step first
+/// advances in the next.
 class Scheduler
 {
 public:
@@ -71,6 +72,8 @@ public:
 
     /// For as long as the owner lives; an owner that is an item is skipped while it is not visible.
     void EachFrame(QObject* owner, Action action);
+    /// The same, after the frame's timed calls, for what they are to hear of the frame.
+    void AtEachFrameEnd(QObject* owner, Action action);
     void After(QObject* owner, float seconds, Action action, Clock clock = Clock::Game);
     /// `apply` gets the eased progress from 0 to 1.
     Tween& StartTween(QObject* owner, Tween::Property property, Timing timing,
@@ -89,7 +92,7 @@ private:
     };
 
     double now(Clock clock) const { return clock == Clock::Game ? _gameTime : _realTime; }
-    void RunFrameHandlers();
+    static void RunFrameHandlers(const std::vector<std::shared_ptr<Call>>& handlers);
     void Advance(Tween& tween);
     void StopRivalsOf(const Tween& tween);
     void RunDueCalls(std::vector<std::shared_ptr<Call>> calls);
@@ -97,6 +100,7 @@ private:
     // Shared, so that a step can walk a copy while callbacks add and remove entries.
     // An entry is cancelled by clearing its owner.
     std::vector<std::shared_ptr<Call>> _frameHandlers;
+    std::vector<std::shared_ptr<Call>> _frameEndHandlers;
     std::vector<std::shared_ptr<Call>> _timedCalls;
     std::vector<std::shared_ptr<Tween>> _tweens;
     double _gameTime = 0;

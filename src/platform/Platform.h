@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/AnalyticsLog.h"
 #include "platform/AppleSignIn.h"
 #include "platform/AudioOutput.h"
 #include "platform/FacebookSdk.h"
@@ -25,6 +26,7 @@ public:
     static Platform& Current();
 
     Notices notices;
+    AnalyticsLog analytics;
     std::unique_ptr<AudioOutput> audio;
     std::unique_ptr<JavaBridge> java;
     std::unique_ptr<Shell> shell;

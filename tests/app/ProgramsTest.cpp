@@ -67,6 +67,73 @@ TEST(ProgramsTest, TheDriverAnswersEveryCommandWithOneLineAndOutlivesErrors)
     EXPECT_EQ(nodes["ButtonsPanel/ConfirmButton/Text"]["text"], "Ja");
 }
 
+TEST(ProgramsTest, TheDriverTellsWhatTheAppDidSinceItWasLastAsked)
+{
+    const Outcome outcome = RunWithoutDisplay(
+        "zintari-drive", {"--size", "540x720"},
+        "settle\ntap CenterPanel/AcceptButton\nsettle\ntap CenterPanel/EmailButton\nsettle\nrecord\n"
+        "tap CenterPanel/UsernameField\ntype Anna\ntap CenterPanel/EmailField\ntype a@b.nl\n"
+        "tap CenterPanel/PasswordField\ntype geheim1\ntap CenterPanel/RepeatPasswordField\ntype geheim1\n"
+        "tap CenterPanel/RegisterButton\nsettle\nrecord\nrecord\nshow Groceries1View\nstep 40\nrecord\n");
+    QList<QJsonArray> told;
+    for (const QByteArray& line : outcome.output.trimmed().split('\n')) {
+        if (const QJsonObject reply = QJsonDocument::fromJson(line).object(); reply.contains("events"))
+            told.append(reply["events"].toArray());
+    }
+    ASSERT_EQ(told.size(), 4);
+    EXPECT_TRUE(told[2].isEmpty()) << "nothing happened since the last record";
+
+    double last = 0;
+    QHash<QString, QList<QJsonObject>> byKind;
+    for (const QJsonArray& events : told) {
+        for (const QJsonValue event : events) {
+            EXPECT_GE(event["time"].toDouble(), last) << "oldest first";
+            last = event["time"].toDouble();
+            byKind[event["kind"].toString()].append(event.toObject());
+        }
+    }
+    EXPECT_EQ(byKind.keys().size(), 5);
+
+    const QJsonObject start = told[0].first().toObject();
+    EXPECT_EQ(start, (QJsonObject{{"time", 0}, {"kind", "cancel"}, {"id", 0}}));
+    EXPECT_TRUE(told[0].contains(QJsonObject{{"time", 1.1}, {"kind", "sound"}, {"id", "ButtonClick"}}));
+    EXPECT_TRUE(told[0].contains(
+        QJsonObject{{"time", 1.1},
+                    {"kind", "analytics"},
+                    {"call", "LogEvent"},
+                    {"args", QJsonArray{"UI", "ButtonClicked", "View.PrivacyPolicyView.AcceptButton", 1}}}));
+
+    const auto ofKind = [&](int reply, const char* kind) {
+        QList<QJsonObject> found;
+        for (const QJsonValue event : told[reply]) {
+            if (event["kind"] == kind)
+                found.append(event.toObject());
+        }
+        return found;
+    };
+    const QList<QJsonObject> requests = ofKind(1, "request");
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0]["path"], "api/user/register");
+    EXPECT_EQ(requests[0]["body"]["user"]["username"], "Anna");
+    EXPECT_EQ(requests[0]["body"]["version"], 140);
+    const QList<QJsonObject> tracked = ofKind(1, "analytics");
+    ASSERT_FALSE(tracked.isEmpty());
+    EXPECT_EQ(tracked.last()["call"], "TrackClick");
+    EXPECT_EQ(tracked.last()["args"], (QJsonArray{73, "aanmelden", "email_registreren", "", "registreren"}));
+
+    QStringList sounds;
+    for (const QJsonObject& sound : ofKind(3, "sound"))
+        sounds.append(sound["id"].toString());
+    EXPECT_EQ(sounds.first(), "MusicThinking");
+    EXPECT_TRUE(sounds.contains("TimerTick"));
+    const QList<QJsonObject> scheduled = ofKind(3, "schedule");
+    ASSERT_EQ(scheduled.size(), 1);
+    EXPECT_EQ(scheduled[0]["id"], 10);
+    EXPECT_EQ(scheduled[0]["delayMs"], 300000);
+    EXPECT_EQ(scheduled[0]["title"], "TALO Zintari");
+    EXPECT_EQ(scheduled[0]["message"], "Je kunt nu verder met het boodschappenspel!");
+}
+
 } // namespace
 
 } // namespace zintari

@@ -26,6 +26,7 @@ TEST_F(ItemsTest, ACardShowsTheSideThatFacesThePlayerAndOnlyItsLastFlipCompletes
     const QSignalSpy backCompleted(card, &FlippableItem::OnFlipToBackCompleted);
     const QSignalSpy frontCompleted(card, &FlippableItem::OnFlipToFrontCompleted);
 
+    card->ShowWithProperSide(FlippableItem::Side::FRONT);
     card->setFlipDelay(0.5);
     card->FlipToBack();
     app.Step(0.45);
@@ -49,6 +50,26 @@ TEST_F(ItemsTest, ACardShowsTheSideThatFacesThePlayerAndOnlyItsLastFlipCompletes
     card->FlipToBack();
     app.Step(1);
     EXPECT_EQ(backCompleted.size(), 1);
+}
+
+TEST_F(ItemsTest, ACardIsSetUpAtItsFirstShowingOnly)
+{
+    auto* card = MakeItem<FlippableItem>(
+        R"(FlippableItem { Item { objectName: "FrontSide" } Item { objectName: "BackSide" } })");
+    card->setFlipDuration(2);
+    card->setFlipDelay(1);
+    EXPECT_EQ(Turn(card->Find("BackSide")), 0);
+
+    card->ShowWithProperSide(FlippableItem::Side::BACK);
+    EXPECT_EQ(card->flipDuration(), FlippableItem::DEFAULT_DURATION);
+    EXPECT_EQ(card->flipDelay(), FlippableItem::DEFAULT_DELAY);
+    EXPECT_EQ(Turn(card->Find("BackSide")), 180);
+    EXPECT_FALSE(IsShown(card->Find("FrontSide")));
+
+    card->setFlipDuration(2);
+    card->ShowWithProperSide(FlippableItem::Side::FRONT);
+    EXPECT_EQ(card->flipDuration(), 2);
+    EXPECT_TRUE(IsShown(card->Find("FrontSide")));
 }
 
 TEST_F(ItemsTest, AnItemExpandsOnePanelAfterTheOther)

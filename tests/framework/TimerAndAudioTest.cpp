@@ -38,6 +38,16 @@ TEST_F(TimerTest, TicksEachSecondAndTimesOutOnceAtExactlyItsLimit)
     EXPECT_EQ(timer.remainingTime(), 0);
 }
 
+TEST_F(TimerTest, TickingSwitchedOnInTheFrameOfANewSecondHearsThatSecond)
+{
+    Timer& timer = Timer::Instance();
+    timer.SetTimerProperties(0, true);
+    timer.StartTimer(true);
+    Engine::Current().scheduler().After(&timer, 2, [] { AudioManager::Instance().ToggleTimerTick(true); });
+    app.Step(3.5);
+    EXPECT_EQ(app.recording().SoundTimes("TimerTick", 0), QList<double>({2, 3}));
+}
+
 TEST_F(TimerTest, TheDisplaysFollowUntilHiddenHoweverOftenTheyWereShown)
 {
     auto* text = MakeItem<TimerItem>("TimerLabel {}");

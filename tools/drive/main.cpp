@@ -10,7 +10,6 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 
-#include <cmath>
 #include <iostream>
 
 using namespace zintari;
@@ -72,6 +71,8 @@ void Execute(Harness& app, const QString& line, QJsonObject& reply)
         app.Show(argument);
     else if (command == "tree")
         reply["nodes"] = app.Tree();
+    else if (command == "record")
+        reply["events"] = app.recording().TakeEvents();
     else if (command != "shot")
         throw HarnessError("Unknown command: " + line);
     else if (!app.Screenshot().save(argument, "PNG"))
@@ -90,7 +91,7 @@ QJsonObject Answer(Harness& app, const QString& line)
     reply["view"] = nameOrNull(app.viewName());
     reply["popup"] = nameOrNull(app.popupName());
     reply["locked"] = app.locked();
-    reply["time"] = std::round(app.time() * 1e4) / 1e4;
+    reply["time"] = app.reportedTime();
     return reply;
 }
 

@@ -2,6 +2,7 @@
 
 #include "device/analytics/AtTrackerManager.h"
 #include "framework/Settings.h"
+#include "platform/Platform.h"
 
 namespace zintari {
 
@@ -36,6 +37,32 @@ void AnalyticsManager::TrackView(const QString& chapter1, const QString& chapter
     AtTrackerManager::Instance().handler->TrackView(
         LEVEL_2, RemoveDiacritics(chapter1), RemoveDiacritics(chapter2), RemoveDiacritics(chapter3),
         RemoveDiacritics(page), "[app]", "[talo]", "[talozintari]", "[standalone]", eventtype, "[general]");
+}
+
+void AnalyticsManager::StartSession()
+{
+    Platform::Current().analytics.Report("StartSession", {});
+}
+
+void AnalyticsManager::LogEvent(const QString& eventCategory, const QString& eventAction,
+                                const QString& eventLabel, qint64 value)
+{
+    Platform::Current().analytics.Report("LogEvent", {eventCategory, eventAction, eventLabel, value});
+}
+
+void AnalyticsManager::LogScreen(const QString& viewName)
+{
+    Platform::Current().analytics.Report("LogScreen", {viewName});
+}
+
+void AnalyticsManager::LogException(const QString& exceptionDescription, bool isFatal)
+{
+    Platform::Current().analytics.Report("LogException", {exceptionDescription, isFatal});
+}
+
+void AnalyticsManager::LogGameScore(const QString& gameID, int score)
+{
+    Platform::Current().analytics.Report("LogGameScore", {gameID, score});
 }
 
 QString StringExtensions::RemoveDiacritics(const QString& text)

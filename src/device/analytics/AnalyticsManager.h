@@ -15,14 +15,13 @@ public:
     void TrackView(const QString& chapter1, const QString& chapter2, const QString& chapter3,
                    const QString& page, const QString& eventtype) const;
 
-    // No service listens to these.
-    void StartSession() {}
-    void LogEvent(const QString& /*eventCategory*/, const QString& /*eventAction*/,
-                  const QString& /*eventLabel*/, qint64 /*value*/)
-    {}
-    void LogScreen(const QString& /*viewName*/) {}
-    void LogException(const QString& /*exceptionDescription*/, bool /*isFatal*/) {}
-    void LogGameScore(const QString& /*gameID*/, int /*score*/) {}
+    // These go to the platform's analytics log, which no service reads on the desktop.
+    void StartSession();
+    void LogEvent(const QString& eventCategory, const QString& eventAction, const QString& eventLabel,
+                  qint64 value);
+    void LogScreen(const QString& viewName);
+    void LogException(const QString& exceptionDescription, bool isFatal);
+    void LogGameScore(const QString& gameID, int score);
 
 private:
     bool _isTrackingEnabled = false;

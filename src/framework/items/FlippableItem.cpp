@@ -2,23 +2,27 @@
 
 namespace zintari {
 
-void FlippableItem::componentComplete()
-{
-    Element::componentComplete();
-    Init();
-}
-
 void FlippableItem::Init()
 {
+    _initialized = true;
     _frontSide = Find("FrontSide");
     _backSide = Find("BackSide");
+    _flipInProgress = false;
     // Turned once more, the back reads the right way round when the card shows it.
     SetTurn(_backSide, 180);
-    _backSide->setVisible(false);
+    InitTimingVariables();
+}
+
+void FlippableItem::InitTimingVariables()
+{
+    _flipDuration = DEFAULT_DURATION;
+    _flipDelay = DEFAULT_DELAY;
 }
 
 void FlippableItem::ShowWithProperSide(Side side)
 {
+    if (!_initialized)
+        Init();
     _flipInProgress = false;
     _frontSide->setVisible(side == Side::FRONT);
     _backSide->setVisible(side == Side::BACK);

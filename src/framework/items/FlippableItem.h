@@ -18,7 +18,11 @@ public:
     /// The step by which a row of cards is staggered.
     static constexpr float DEFAULT_MULTI_ITEM_DELAY = 0.1F;
 
-    // A flip ends whatever runs on the card, an earlier flip included, without its completion.
+    /// Puts the card at rest on a side. The first time, it also sets the card up and gives it the
+    /// default timing, whatever was set before.
+    void ShowWithProperSide(Side side);
+    // A flip ends whatever runs on the card, an earlier flip included, without its completion. A card
+    // is flipped only once it has been shown.
     void FlipToFront();
     void FlipToBack();
     /// Stops edge-on.
@@ -43,10 +47,9 @@ signals:
     void OnFlipToSideCompleted();
 
 protected:
-    /// Runs once, when the layout has been made.
+    /// Runs once, at the first showing.
     virtual void Init();
-    void ShowWithProperSide(Side side);
-    void componentComplete() override;
+    virtual void InitTimingVariables();
 
 private:
     using Event = void (FlippableItem::*)();
@@ -57,6 +60,7 @@ private:
     QQuickItem* _backSide = nullptr;
     float _flipDuration = DEFAULT_DURATION;
     float _flipDelay = DEFAULT_DELAY;
+    bool _initialized = false;
     bool _flipInProgress = false;
 };
 

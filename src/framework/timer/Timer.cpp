@@ -8,7 +8,9 @@ namespace zintari {
 
 void Timer::Init()
 {
-    Engine::Current().scheduler().EachFrame(this, [this] { Update(); });
+    Scheduler& scheduler = Engine::Current().scheduler();
+    scheduler.EachFrame(this, [this] { Update(); });
+    scheduler.AtEachFrameEnd(this, [this] { TellSeconds(); });
 }
 
 void Timer::SetTimerProperties(float maxDuration, bool resetAndStop)
@@ -42,6 +44,15 @@ void Timer::Update()
     }
 
     emit OnTimerTimeChanged();
+    _secondsToTell = true;
+}
+
+// At the end of the frame, so that ticking that a timed call switches on in the frame of a new second
+// hears that second.
+void Timer::TellSeconds()
+{
+    if (!std::exchange(_secondsToTell, false))
+        return;
     const auto seconds = static_cast<int>(_elapsedTime);
     if (std::exchange(_lastElapsedTimeInSeconds, seconds) != seconds)
         emit OnTimerSecondsChanged();

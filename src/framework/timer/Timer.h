@@ -30,11 +30,14 @@ signals:
 
 private:
     void Update();
+    void TellSeconds();
 
     float _maxTimerDuration = 0;
     double _elapsedTime = 0;
     int _lastElapsedTimeInSeconds = 0;
     bool _isRunning = false;
+    /// The timer ran on in this frame and has yet to compare its whole seconds.
+    bool _secondsToTell = false;
 };
 
 /// A time rounded up to whole seconds, as MM:SS.

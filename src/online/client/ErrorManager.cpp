@@ -74,6 +74,11 @@ void ErrorManager::HandleTransportError(WebClient::Failure failure)
         HandleConnectionError(DEFAULT_ERROR_TITLE, DEFAULT_ERROR_MESSAGE);
 }
 
+void ErrorManager::HandleUnreadableReply()
+{
+    HandleDeviceError(DEFAULT_ERROR_TITLE, DEFAULT_ERROR_MESSAGE);
+}
+
 void ErrorManager::HandleConnectionError(const QString& titleId, const QString& messageId)
 {
     if (Platform::Current().web->hasNetwork())

@@ -13,8 +13,8 @@ class Popup;
 class ErrorManager final : public Singleton<ErrorManager>
 {
 public:
-    /// Nothing means that the failure is being handled and the caller must stop. An unreadable
-    /// reply gets no alert here: the loading overlay's time-out reports it.
+    /// Nothing means that the failure is being handled and the caller must stop. A reply that cannot
+    /// be read is reported at once, as a failed exchange.
     template <class TResult>
     std::optional<TResult> GetResultOrHandleError(const WebClient::Reply& reply,
                                                   bool ignoreNonCriticalResultFailure)
@@ -24,7 +24,11 @@ public:
             return std::nullopt;
         }
         std::optional<TResult> result = ReadJson<TResult>(reply.body);
-        if (!result || !Accept(*result, IsComplete(*result), ignoreNonCriticalResultFailure))
+        if (!result) {
+            HandleUnreadableReply();
+            return std::nullopt;
+        }
+        if (!Accept(*result, IsComplete(*result), ignoreNonCriticalResultFailure))
             return std::nullopt;
         return result;
     }
@@ -46,6 +50,7 @@ private:
 
     bool Accept(const Result& result, bool isComplete, bool ignoreNonCriticalResultFailure);
     void HandleTransportError(WebClient::Failure failure);
+    void HandleUnreadableReply();
     /// Reports these texts, unless the want of a network explains the failure.
     void HandleConnectionError(const QString& titleId, const QString& messageId);
     void HandleDeviceError(const QString& titleId, const QString& messageId);

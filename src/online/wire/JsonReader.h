@@ -8,11 +8,13 @@
 #include <QJsonObject>
 
 #include <optional>
+#include <type_traits>
 
 namespace zintari {
 
 /// Fills values from JSON, strictly by type: every Read answers false for a value of another type.
-/// Unknown members are ignored and absent ones keep their initial value.
+/// Unknown members are ignored, absent ones keep their initial value, and a null member is set to its
+/// null: no value, an empty list, or zero, false, no text or no date where a type has no null of its own.
 class JsonReader
 {
 public:
@@ -58,7 +60,10 @@ public:
         bool ok = json.isObject();
         T::VisitMembers(record, [&](const char* name, auto& value) {
             const QJsonValue member = object.value(QLatin1StringView(name));
-            ok = ok && (member.isUndefined() || Read(member, value));
+            if (member.isNull())
+                value = std::remove_reference_t<decltype(value)>{};
+            else
+                ok = ok && (member.isUndefined() || Read(member, value));
         });
         return ok;
     }

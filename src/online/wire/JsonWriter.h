@@ -62,6 +62,13 @@ private:
             WriteMember(name, *value);
     }
 
+    /// A date-and-time that was read from a null has no value, and is left out like every null.
+    void WriteMember(const char* name, const QDateTime& value)
+    {
+        if (value.isValid())
+            WriteMember<QDateTime>(name, value);
+    }
+
     void Separate();
 
     QByteArray _text;

@@ -118,6 +118,31 @@ TEST_F(LetterRainTest, ASpotOrALetterToRevealIsDrawnAgainUntilItWillDo)
     EXPECT_EQ(app.recording().sounds.count("Click"), 5);
 }
 
+TEST_F(LetterRainTest, AFilledBoxIsWhiteAndAnEmptyOneHalfSeeThroughWhite)
+{
+    // A filled box as "W", an empty one as "h".
+    const auto colours = [&] {
+        QString seen;
+        for (int box = 0; box < 6; ++box) {
+            const QColor colour = ColorOf(app.Find(
+                QStringLiteral("CenterPanel/LetterRainWordItem/Panel1/Layout/Box[%1]/Background").arg(box)));
+            seen += colour == QColor(255, 255, 255)        ? u'W'
+                    : colour == QColor(255, 255, 255, 128) ? u'h'
+                                                           : u'?';
+        }
+        return seen;
+    };
+    StartWith("schelp", 1);
+    app.StepUntil([&] { return OnOffer(app).size() == 5; });
+    const QString missing = OnOffer(app);
+    QString filled = Boxes(app);
+    filled.replace(QRegularExpression("[^ ]"), "W").replace(u' ', u'h');
+    EXPECT_EQ(filled.count(u'W'), 1);
+    EXPECT_EQ(colours(), filled);
+    Spell(app, missing);
+    EXPECT_EQ(colours(), "WWWWWW");
+}
+
 TEST_F(LetterRainTest, OnSlowFramesTheTimerEndsTheQuestionOnce)
 {
     StartWith("schelp", 1);

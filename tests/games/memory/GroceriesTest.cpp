@@ -56,6 +56,32 @@ protected:
     }
 };
 
+// The study ticks through its last nine seconds; the recall switches ticking on 9 s before the end of a
+// time that then starts again, so it ticks for longer.
+TEST_F(GroceriesTest, TheClockTicksThroughTheLastSecondsOfTheStudyAndTheRecall)
+{
+    struct Case
+    {
+        int level;
+        bool recall;
+        int ticks;
+        double first;
+    };
+    for (const auto [level, recall, ticks, first] : {Case{1, false, 9, 26.0}, Case{2, false, 9, 41.4},
+                                                     Case{3, false, 9, 56.8}, Case{1, true, 10, 51.7}}) {
+        rules().ClearScheduledPracticeGame();
+        if (recall)
+            Prefs().SetString("GroceriesPractice", LIST);
+        StartGame("Groceries", level);
+        const double start = app.time();
+        StepUntilView(recall ? "GameEndView" : "Groceries1EndView");
+        const QList<double> heard = app.recording().SoundTimes("TimerTick", start);
+        ASSERT_EQ(heard.size(), ticks) << "level " << level << (recall ? ", recall" : ", study");
+        EXPECT_NEAR(heard.first(), first, 0.02) << "level " << level;
+        EXPECT_NEAR(heard.last() - heard.first(), ticks - 1, 0.02);
+    }
+}
+
 TEST_F(GroceriesTest, MatchesExactNamesBeforeNearOnes)
 {
     StartRecall();

@@ -56,6 +56,25 @@ TEST_F(MemoryTest, DealsAndTurnsTheCardsOnTime)
     EXPECT_EQ(app.Text("InstructionsText"), "Waar stond dit?");
 }
 
+TEST_F(MemoryTest, TheClockTicksOnceASecondOfTheStudyFromTheLastCardUp)
+{
+    struct Case
+    {
+        int level;
+        int cards;
+        int ticks;
+    };
+    for (const auto [level, cards, ticks] : {Case{1, 6, 6}, Case{2, 9, 7}, Case{3, 12, 8}}) {
+        StartGame("Memory", level);
+        const double start = app.time();
+        WaitForQuestion(app);
+        const QList<double> heard = app.recording().SoundTimes("TimerTick", start);
+        ASSERT_EQ(heard.size(), ticks) << "level " << level;
+        EXPECT_NEAR(heard.first(), 2 * cards - 0.2, 0.02) << "the last card is up";
+        EXPECT_NEAR(heard.last() - heard.first(), ticks - 1, 0.02);
+    }
+}
+
 TEST_F(MemoryTest, AWrongTapIsMarkedAndASecondTapDoesNotCount)
 {
     StartGame("Memory", 1);

@@ -43,6 +43,29 @@ int FollowRoute(Harness& app)
     throw HarnessError("The route ends on no letter");
 }
 
+// Each turn is taken from the heading with which its cell was reached, which is the one listed for it.
+void ExpectHeadingsBeforeEachTurn(const PathFinderManager& rules)
+{
+    // Up, down, left and right, as steps on the map; a left turn of (x, y) faces (y, -x).
+    constexpr std::array<QPoint, 4> STEPS{{{0, -1}, {0, 1}, {-1, 0}, {1, 0}}};
+    const QList<QPoint>& path = rules.currentPath();
+    const QList<Orientation>& headings = rules.currentOrientations();
+    ASSERT_EQ(headings.size(), path.size());
+    ASSERT_EQ(headings[0], rules.currentStartingOrientation());
+    ASSERT_EQ(headings[1], headings[0]);
+    for (qsizetype k = 0; k + 1 < path.size(); ++k) {
+        const QPoint arrival = STEPS.at(static_cast<size_t>(headings[k + 1]));
+        if (k > 0) {
+            ASSERT_EQ(arrival, path[k] - path[k - 1]) << "cell " << k;
+        }
+        const QPoint left(arrival.y(), -arrival.x());
+        const Direction turn = rules.currentDirections()[k];
+        ASSERT_EQ(path[k + 1] - path[k], turn == Direction::STRAIGHT ? arrival
+                                         : turn == Direction::LEFT   ? left
+                                                                     : -left);
+    }
+}
+
 using PathFinderTest = AppTest;
 
 TEST_F(PathFinderTest, EveryRouteHasExactlyOneRightCrossing)
@@ -60,8 +83,24 @@ TEST_F(PathFinderTest, EveryRouteHasExactlyOneRightCrossing)
             ASSERT_FALSE(path.first().x() % 3 == 0 && path.first().y() % 3 == 0);
             ASSERT_EQ(answers.count(path.last()), 1);
             ASSERT_NE(answers[1], answers[2]);
+            ASSERT_NO_FATAL_FAILURE(ExpectHeadingsBeforeEachTurn(rules));
         }
     }
+}
+
+TEST_F(PathFinderTest, APickClicksAndIsReportedBeforeItIsJudged)
+{
+    StartGame("PathFinder", 1);
+    const int right = FollowRoute(app);
+    app.recording().TakeEvents();
+    app.Tap(AnswerButton(right));
+    const QJsonArray told = app.recording().TakeEvents();
+    ASSERT_GE(told.size(), 3);
+    EXPECT_EQ(told[0]["id"], "ButtonClick");
+    EXPECT_EQ(told[1]["call"], "LogEvent");
+    EXPECT_EQ(told[1]["args"], (QJsonArray{"UI", "ButtonClicked",
+                                           QStringLiteral("View.PathFinderView.Button%1").arg(right), 1}));
+    EXPECT_EQ(told[2]["id"], "Correct");
 }
 
 TEST_F(PathFinderTest, AnAbandonedQuestionDoesNotLeaveTheButtonsOpen)

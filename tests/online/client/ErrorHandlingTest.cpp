@@ -102,19 +102,19 @@ TEST_F(ErrorHandling, ARefusalThatNamesNoScreenAtTheStartEndsOnTheLoginOptions)
     }
 }
 
-TEST_F(ErrorHandling, AUselessReplyAtTheStartEndsOnTheErrorScreen)
+TEST_F(ErrorHandling, AUselessReplyAtTheStartIsReportedAtOnceAndEndsOnTheErrorScreen)
 {
-    for (const auto& [body, status, timesOut] : {std::tuple{SIGNED_IN, 500, false},
-                                                 {R"({"success":false})", 200, false},
-                                                 {R"({"success":true,"token":"t"})", 200, false},
-                                                 {"<html>", 200, true}}) {
+    for (const auto& [body, status] : {std::pair{SIGNED_IN, 500},
+                                       {R"({"success":false})", 200},
+                                       {R"({"success":true,"token":"t"})", 200},
+                                       {"<html>", 200},
+                                       {R"({"success":true,"user":{"id":"7"},"token":"t"})", 200}}) {
         SCOPED_TRACE(body);
         Answer(body, status);
         RestartWithAccount();
-        app.Step(7.5);
-        EXPECT_EQ(app.locked(), timesOut);
-        app.Settle();
-        EXPECT_EQ(Message().starts_with("Er is iets fout gegaan. Je gaat"), !timesOut);
+        app.Step(1);
+        EXPECT_FALSE(app.locked());
+        EXPECT_TRUE(Message().starts_with("Er is iets fout gegaan. Je gaat")) << Message();
         EXPECT_EQ(ScreenAfterAlert(), "ErrorView");
         EXPECT_FALSE(UserManager::Instance().currentUser());
     }

@@ -140,6 +140,9 @@ TEST_F(Friends, TheInvitationIsSharedWithTheLinkInIt)
     EXPECT_EQ(call.method, "shareText");
     EXPECT_EQ(call.arguments.value(0).toString(), "Delen via ...");
     EXPECT_TRUE(call.arguments.value(1).toString().endsWith(Settings::SHARE_APP_URL));
+    const QJsonValue told = app.recording().events.last();
+    EXPECT_EQ(told["kind"], "share");
+    EXPECT_EQ(told["text"], call.arguments.value(1).toString());
 }
 
 class ScriptedFriends : public ScriptedServerTest

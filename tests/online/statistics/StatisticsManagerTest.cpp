@@ -103,6 +103,7 @@ TEST_F(ScriptedStatistics, OddRepliesAreReadSoundly)
 TEST_F(ScriptedStatistics, ARefusedDailyTotalStillEndsTheLastStep)
 {
     SignIn();
+    app.SelectGame("Memory");
     GamesManager& games = GamesManager::Instance();
     games.PrepareDailyTest();
     games.setInDailyTest(true);

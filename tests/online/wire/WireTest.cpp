@@ -4,6 +4,7 @@
 #include "online/wire/JsonWriter.h"
 #include "online/wire/QuorvanUtils.h"
 #include "online/wire/Requests.h"
+#include "online/wire/Results.h"
 
 #include <gtest/gtest.h>
 
@@ -55,11 +56,31 @@ TEST(WireReading, SkipsWhatIsUnknownNullOrHollow)
     EXPECT_TRUE(result->friendScores == QList<UserScore>({{User{.id = 2}, score}}));
 }
 
+TEST(WireReading, ANullSetsAMemberToNull)
+{
+    const auto stats = ReadJson<GetGameStatsResult>(R"({"success":null,"highscore":null,"recentScores":null,
+        "friendScores":[{"user":{"id":null,"username":null,"sex":null,"isFacebookFriend":null},
+                         "score":{"gametype":null,"score":null,"dateAndTime":null}}]})");
+    ASSERT_TRUE(stats);
+    EXPECT_FALSE(stats->success);
+    EXPECT_EQ(stats->highscore, 0);
+    EXPECT_TRUE(stats->recentScores.isEmpty());
+    ASSERT_EQ(stats->friendScores.size(), 1);
+    EXPECT_TRUE(stats->friendScores[0] == (UserScore{User{}, Score{}}));
+    EXPECT_EQ(WriteJson(stats->friendScores[0].score), R"({"gametype":0,"score":0})");
+
+    const auto refused = ReadJson<LoginResult>(
+        R"({"success":false,"error":{"title":null,"message":"M","onError":null},"user":null,"token":null})");
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->error == (Error{std::nullopt, "M", 0}));
+    EXPECT_FALSE(refused->user || refused->token);
+}
+
 TEST(WireReading, TellsAMalformedTextApart)
 {
     for (const char* text : {"", "[]", "null", "<html>", "{} x", R"({"success":1})", R"({"highscore":"1"})",
-                             R"({"highscore":1.5})", R"({"highscore":2147483648})", R"({"highscore":null})",
-                             R"({"error":[]})", R"({"error":{"title":"\ud800"}})", R"({"recentScores":{}})",
+                             R"({"highscore":1.5})", R"({"highscore":2147483648})", R"({"error":[]})",
+                             R"({"error":{"title":"\ud800"}})", R"({"recentScores":{}})",
                              R"({"recentScores":[1]})", R"({"recentScores":[{"dateAndTime":"gisteren"}]})",
                              R"({"friendScores":[{"user":{"sex":"mf"},"score":{}}]})"})
         EXPECT_FALSE(ReadJson<GetGameStatsResult>(text)) << text;

@@ -98,6 +98,7 @@ void Harness::StepFrame()
 {
     _web->AwaitReplies(_options.replyTimeout);
     ++_frames;
+    _recording.now = reportedTime();
     _app->engine().Step(FRAME);
 }
 

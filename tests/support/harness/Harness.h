@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <cmath>
+
 namespace zintari {
 
 class WatchedWebClient;
@@ -105,6 +107,8 @@ public:
     bool locked() const;
     /// The seconds stepped since the first start.
     double time() const { return static_cast<double>(_frames) * FRAME; }
+    /// The same to a tenth of a millisecond, as the driver tells it.
+    double reportedTime() const { return std::round(time() * 1e4) / 1e4; }
     QString dataDir() const { return _options.dataDir; }
     Recording& recording() { return _recording; }
 

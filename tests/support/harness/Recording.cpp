@@ -4,9 +4,27 @@
 #include "platform/desktop/DesktopPush.h"
 #include "platform/desktop/DesktopSignIn.h"
 
+#include <QJsonObject>
+
 namespace zintari {
 
 namespace {
+
+QJsonValue TextOrNull(const QString& text)
+{
+    return text.isNull() ? QJsonValue() : text;
+}
+
+// The tracker's calls are named as the app's tracking bridge names them; a share tells its text.
+void LogPluginCall(Recording& recording, const StandInJavaBridge::Call& call)
+{
+    const QJsonArray arguments = QJsonArray::fromVariantList(call.arguments);
+    if (call.method == "trackView" || call.method == "trackClick")
+        recording.Log("analytics",
+                      {{"call", call.method.front().toUpper() + call.method.mid(1)}, {"args", arguments}});
+    else if (call.method == "shareText" || call.method == "shareFile")
+        recording.Log("share", {{"text", arguments.at(1)}});
+}
 
 class RecordingAudio final : public AudioOutput
 {
@@ -18,6 +36,7 @@ public:
 
     void Play(int player, const QString& clip, bool /*loop*/) override
     {
+        _recording.Log("sound", {{"id", clip}});
         if (player == AudioManager::MUSIC_PLAYER)
             _recording.music = Music::Playing;
         else
@@ -64,12 +83,17 @@ public:
     {
         _recording.schedulerCalls.append(QStringLiteral("Schedule %1").arg(notification.id));
         _recording.notifications.insert(notification.id, notification);
+        _recording.Log("schedule", {{"id", notification.id},
+                                    {"delayMs", notification.delayMs},
+                                    {"title", TextOrNull(notification.title)},
+                                    {"message", TextOrNull(notification.message)}});
     }
 
     void Cancel(int id) override
     {
         _recording.schedulerCalls.append(QStringLiteral("Cancel %1").arg(id));
         _recording.notifications.remove(id);
+        _recording.Log("cancel", {{"id", id}});
     }
 
     void DeleteAllChannels() override { _recording.schedulerCalls.append("DeleteAllChannels"); }
@@ -116,14 +140,38 @@ QStringList Recording::Tracked(const QString& method) const
     return labels;
 }
 
+QList<double> Recording::SoundTimes(const QString& clip, double since) const
+{
+    QList<double> times;
+    for (const QJsonValue event : events) {
+        if (event["kind"] == "sound" && event["id"] == clip && event["time"].toDouble() >= since)
+            times.append(event["time"].toDouble() - since);
+    }
+    return times;
+}
+
+void Recording::Log(const QString& kind, QJsonObject details)
+{
+    details.insert("time", now);
+    details.insert("kind", kind);
+    events.append(details);
+}
+
 std::unique_ptr<Platform> MakeRecordingPlatform(Recording& recording)
 {
     auto platform = std::make_unique<Platform>();
     QObject::connect(&platform->notices, &Notices::OnPosted,
                      [&recording](const QString& text) { recording.notices.append(text); });
+    QObject::connect(
+        &platform->analytics, &AnalyticsLog::OnReported,
+        [&recording](const QString& call, const QVariantList& arguments) {
+            recording.Log("analytics", {{"call", call}, {"args", QJsonArray::fromVariantList(arguments)}});
+        });
     platform->audio = std::make_unique<RecordingAudio>(recording);
-    platform->java = std::make_unique<StandInJavaBridge>(
-        [&recording](const auto& call) { recording.pluginCalls.append(call); });
+    platform->java = std::make_unique<StandInJavaBridge>([&recording](const auto& call) {
+        recording.pluginCalls.append(call);
+        LogPluginCall(recording, call);
+    });
     platform->shell = std::make_unique<RecordingShell>(recording);
     platform->facebook = std::make_unique<DesktopFacebook>(platform->notices);
     platform->apple = std::make_unique<DesktopAppleSignIn>(platform->notices);

@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "platform/StandInJavaBridge.h"
 
+#include <QJsonArray>
 #include <QMap>
 #include <QStringList>
 
@@ -37,8 +38,19 @@ struct Recording
     /// Such as "Start" and "SetConsent true".
     QStringList pushCalls;
 
+    /// What a driver reports, oldest first: every clip that starts, request, notification scheduled or
+    /// cancelled, analytics event, tracker call and share, each an object with "time" and "kind".
+    QJsonArray events;
+    /// The stepped seconds, which each event is stamped with. The harness moves it on with every frame.
+    double now = 0;
+
     /// The tracker's calls of one kind, each as "chapter1/chapter2/chapter3/page".
     QStringList Tracked(const QString& method) const;
+    /// When the clip started, each time since `since`, counted from then.
+    QList<double> SoundTimes(const QString& clip, double since) const;
+    void Log(const QString& kind, QJsonObject details);
+    /// The events so far, which are then forgotten.
+    QJsonArray TakeEvents() { return std::exchange(events, {}); }
 };
 
 /// A platform that does nothing but write in `recording`. It is given its web client by the harness.

@@ -3,6 +3,8 @@
 #include "online/wire/Form.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTimer>
 
 namespace zintari {
@@ -31,7 +33,9 @@ void WatchedWebClient::AwaitReplies(std::chrono::seconds timeout)
 void WatchedWebClient::PostForm(const QString& path, const QByteArray& form, ReplyHandler handler)
 {
     const qsizetype number = _recording.requests.size();
-    _recording.requests.append({path, QString::fromUtf8(DecodeForm(form).value())});
+    const QByteArray json = DecodeForm(form).value();
+    _recording.requests.append({path, QString::fromUtf8(json)});
+    _recording.Log("request", {{"path", path}, {"body", QJsonDocument::fromJson(json).object()}});
     _awaited.insert(number);
 
     const auto finish = [this, number, handler = std::move(handler)](const Reply& reply) {

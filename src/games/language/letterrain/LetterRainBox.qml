@@ -1,7 +1,7 @@
 import QtQuick
 import Zintari
 
-// The place of one letter in the word: a hollow, or cream once it is filled.
+// The place of one letter in the word: half see-through white while empty, white once it is filled.
 Item {
     id: box
 
@@ -13,7 +13,7 @@ Item {
         objectName: "Background"
         anchors.fill: parent
         radius: box.width / 6
-        border { color: Qt.colorEqual(color, Theme.card) ? Theme.card : Theme.stageLine; width: 4 }
+        border { color: color.a < 1 ? Theme.stageLine : color; width: 4 }
     }
     Title {
         id: letter

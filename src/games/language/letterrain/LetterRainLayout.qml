@@ -28,8 +28,6 @@ LetterRainView {
                     AppearingTextObjectsItem {
                         objectName: "Layout"
                         anchors.fill: parent
-                        activeColor: Theme.card
-                        inactiveColor: Theme.stagePanel
 
                         FitGrid {
                             anchors.fill: parent

@@ -24,7 +24,8 @@ ScreenShotFrame {
                 width: 138
                 height: 168
                 text: modelData
-                color: text === " " ? Theme.stagePanel : Theme.card
+                // As the game colours them.
+                color: text === " " ? Qt.rgba(1, 1, 1, 128 / 255) : "white"
             }
         }
     }

@@ -30,7 +30,7 @@ public:
     QPoint currentStartingPosition() const { return _currentRoute.path.first(); }
     Orientation currentStartingOrientation() const { return _currentRoute.orientations.first(); }
     const QList<QPoint>& currentPath() const { return _currentRoute.path; }
-    /// The heading with which each cell of the path is reached.
+    /// The start heading, then the heading before each turn (Route::orientations).
     const QList<Orientation>& currentOrientations() const { return _currentRoute.orientations; }
     /// The turn at each cell of the path but the last.
     const QList<Direction>& currentDirections() const { return _currentRoute.directions; }

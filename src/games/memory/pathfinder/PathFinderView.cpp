@@ -101,6 +101,7 @@ void PathFinderView::ShowField()
 
 void PathFinderView::HandleButtonClicked(int buttonNumber)
 {
+    ReportClick(QStringLiteral("Button%1").arg(buttonNumber));
     SetInputEnabled(_answerPanel, false);
     Timer::Instance().StopTimer();
     const bool correct = buttonNumber == _currentCorrectAnswer;
@@ -116,7 +117,7 @@ void PathFinderView::HandleButtonClicked(int buttonNumber)
 void PathFinderView::AnimatePath(int step)
 {
     CrossRoadAt(Rules().currentPath().at(step))
-        ->ShowArrow(Rules().currentOrientations().at(step), Rules().currentDirections().at(step));
+        ->ShowArrow(Rules().currentOrientations().at(step + 1), Rules().currentDirections().at(step));
     if (step + 1 == Rules().currentDirections().size())
         After(PATH_DISPLAY_DURATION, &PathFinderView::ContinueOrEndGame);
     else

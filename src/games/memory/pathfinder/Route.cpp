@@ -46,11 +46,10 @@ Orientation RandomStartOrientation(QPoint start)
     return RandomElement(orientations);
 }
 
-// False at a dead end.
-bool TakeRandomTurn(Route& route)
+// Turns the traveller, who faces `heading`, and moves on a cell. False at a dead end.
+bool TakeRandomTurn(Route& route, Orientation& heading)
 {
     const QPoint cell = route.path.last();
-    const Orientation heading = route.orientations.last();
     QList possible{Direction::LEFT, Direction::RIGHT, Direction::STRAIGHT};
     possible.removeIf([&](Direction direction) {
         const QPoint next = cell + StepOf(Turned(heading, direction));
@@ -60,8 +59,9 @@ bool TakeRandomTurn(Route& route)
         return false;
 
     route.directions.append(RandomElement(possible));
-    route.orientations.append(Turned(heading, route.directions.last()));
-    route.path.append(cell + StepOf(route.orientations.last()));
+    route.orientations.append(heading);
+    heading = Turned(heading, route.directions.last());
+    route.path.append(cell + StepOf(heading));
     return true;
 }
 
@@ -77,9 +77,12 @@ Route Route::Generate(int length)
     const QPoint start = RandomStart();
     const Route atStart{{start}, {RandomStartOrientation(start)}, {}};
     Route route = atStart;
+    Orientation heading = atStart.orientations.first();
     while (route.path.size() < length) {
-        if (!TakeRandomTurn(route))
+        if (!TakeRandomTurn(route, heading)) {
             route = atStart;
+            heading = atStart.orientations.first();
+        }
     }
     return route;
 }

@@ -20,7 +20,8 @@ struct Route
 
     /// From the start to the end.
     QList<QPoint> path;
-    /// The heading with which each cell is reached; the first is the heading at the start.
+    /// The heading at the start, then the heading before each turn, which is the one with which the
+    /// turn's cell is reached: entry k + 1 belongs to cell k, so the first two are the start heading.
     QList<Orientation> orientations;
     /// The turn taken at each cell but the last.
     QList<Direction> directions;
