@@ -46,6 +46,30 @@ TEST(MixerTest, APausedLoopGoesOnWhereItWasAndNeverEnds)
     EXPECT_FALSE(paused.isSilent());
 }
 
+TEST(MixerTest, TheLimiterLeavesQuietSumsAndRoundsOffLoudOnes)
+{
+    for (const double quiet : {0.0, 1.0, -1.0, 1200.0, -8000.0, 16000.0, -22900.0})
+        EXPECT_EQ(Mixer::Limit(quiet), quiet);
+    for (const double loud : {24000.0, -30000.0, 33000.0, -40000.0, 70000.0, -250000.0, 1e9}) {
+        const qint16 limited = Mixer::Limit(loud);
+        EXPECT_LT(std::abs(limited), std::abs(loud)) << loud;
+        EXPECT_GT(std::abs(limited), 22900) << loud;
+        EXPECT_EQ(limited > 0, loud > 0) << loud;
+    }
+
+    // Through the whole range it only rises, and its slope changes by little from step to step: a
+    // clamp would turn from 1 to 0 at once.
+    constexpr double STEP = 256;
+    const auto slopeAt = [](double sum) { return (Mixer::Limit(sum + STEP) - Mixer::Limit(sum)) / STEP; };
+    double lastSlope = slopeAt(-200000);
+    for (double sum = -200000; sum < 200000; sum += STEP) {
+        const double slope = slopeAt(sum);
+        EXPECT_GE(slope, 0) << sum;
+        EXPECT_NEAR(slope, lastSlope, 0.05) << sum;
+        lastSlope = slope;
+    }
+}
+
 } // namespace
 
 } // namespace zintari

@@ -8,6 +8,14 @@
 
 namespace zintari {
 
+namespace {
+
+constexpr double FULL_SCALE = 32767;
+// Every clip peaks below 0.7 of full scale.
+constexpr double KNEE = 0.7 * FULL_SCALE;
+
+} // namespace
+
 void Mixer::Play(int player, const QString& clip, bool loop)
 {
     if (!_clips.contains(clip))
@@ -33,8 +41,18 @@ void Mixer::Mix(std::span<qint16> out)
         double sum = 0;
         for (auto& [player, voice] : _voices)
             sum += voice.NextSample();
-        sample = static_cast<qint16>(std::clamp(sum, -32768.0, 32767.0));
+        sample = Limit(sum);
     }
+}
+
+qint16 Mixer::Limit(double sum)
+{
+    const double size = std::abs(sum);
+    if (size <= KNEE)
+        return static_cast<qint16>(std::lround(sum));
+    // Its slope is 1 at the knee, as below it, and falls off towards 0.
+    const double bent = KNEE + (FULL_SCALE - KNEE) * std::tanh((size - KNEE) / (FULL_SCALE - KNEE));
+    return static_cast<qint16>(std::lround(std::copysign(bent, sum)));
 }
 
 double Mixer::Voice::NextSample()

@@ -23,6 +23,11 @@ public:
     /// Fills `out` with the next samples.
     void Mix(std::span<qint16> out);
 
+    /// One sample of the players' sum. Up to the loudest that a single clip peaks it passes unchanged;
+    /// louder, it bends smoothly towards full scale without reaching it, so that a loud moment is
+    /// rounded off instead of cut flat.
+    static qint16 Limit(double sum);
+
 private:
     struct Clip
     {
