@@ -42,8 +42,39 @@ TEST(MixerTest, APausedLoopGoesOnWhereItWasAndNeverEnds)
     EXPECT_TRUE(paused.isSilent());
     paused.SetPaused(0, false);
 
-    EXPECT_TRUE(MixSeconds(paused, 2) == MixSeconds(straight, 2));
+    // Once it has faded in again, it sounds as if it had never paused.
+    const std::vector<qint16> resumed = MixSeconds(paused, 2);
+    const std::vector<qint16> unbroken = MixSeconds(straight, 2);
+    EXPECT_EQ(resumed.front(), 0) << "it fades in";
+    EXPECT_TRUE(std::ranges::equal(std::span(resumed).subspan(Mixer::FADE_SAMPLES),
+                                   std::span(unbroken).subspan(Mixer::FADE_SAMPLES)));
     EXPECT_FALSE(paused.isSilent());
+}
+
+// Cut off at a loud sample, a sound would drop to silence at once: a click.
+TEST(MixerTest, AStoppedReplacedOrPausedSoundFadesOut)
+{
+    enum class End { Stopped, Replaced, Paused };
+    for (const End end : {End::Stopped, End::Replaced, End::Paused}) {
+        Mixer mixer;
+        mixer.Play(0, "MusicThinking", true);
+        qint16 last = 0;
+        while (std::abs(last) < 3000)
+            mixer.Mix(std::span(&last, 1));
+        if (end == End::Stopped)
+            mixer.Stop(0);
+        else if (end == End::Replaced)
+            mixer.Play(0, "LetterIn", false);
+        else
+            mixer.SetPaused(0, true);
+
+        const std::vector<qint16> after = MixSeconds(mixer, 0.01);
+        EXPECT_LT(std::abs(after[0] - last), std::abs(last) / 4) << static_cast<int>(end);
+        if (end != End::Replaced) {
+            EXPECT_THAT(std::span(after).subspan(Mixer::FADE_SAMPLES), testing::Each(0));
+            EXPECT_TRUE(mixer.isSilent());
+        }
+    }
 }
 
 TEST(MixerTest, TheLimiterLeavesQuietSumsAndRoundsOffLoudOnes)
