@@ -35,7 +35,7 @@ PEAK_LIMIT = 0.7
 
 # General MIDI programs, counted from 0.
 CELESTA, GLOCKENSPIEL, MUSIC_BOX, VIBRAPHONE, MARIMBA, TUBULAR_BELLS = 8, 9, 10, 11, 12, 14
-ACOUSTIC_BASS, FRETLESS_BASS, WARM_PAD, KALIMBA, REVERSE_CYMBAL = 32, 35, 89, 108, 119
+ACOUSTIC_BASS, FRETLESS_BASS, WARM_PAD, REVERSE_CYMBAL = 32, 35, 89, 119
 # Keys of the percussion channel.
 CLAVES, OPEN_TRIANGLE, SHAKER = 75, 81, 82
 PERCUSSION = "percussion"
@@ -295,7 +295,7 @@ def effects():
     vib, cel, glock, mar = VIBRAPHONE, CELESTA, GLOCKENSPIEL, MARIMBA
     return {
         # Taps: short, soft and dry.
-        "ButtonClick": Effect([(KALIMBA, "G5", 0, 0.1, 88)], 0.16, TAP_LEVEL, 0.6, reverb=10),
+        "ButtonClick": Effect([(mar, "G5", 0, 0.1, 84)], 0.16, TAP_LEVEL, 0.6, reverb=10),
         "Click": Effect([(mar, "C6", 0, 0.08, 96), (mar, "C7", 0, 0.05, 40)], 0.11, TAP_LEVEL, 0.6, reverb=0),
         "LetterIn": Effect([(MUSIC_BOX, "E6", 0, 0.06, 70)], 0.07, BACKGROUND_LEVEL - 3, 0.6, reverb=0,
                            low_pass=3500),
