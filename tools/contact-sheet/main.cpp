@@ -1,7 +1,9 @@
 // Renders SVG pictures side by side through Qt SVG, as the app shows them, so that they can be judged as a
-// set.
+// set. With --each it writes every picture to a file of its own instead, so that a reader can be shown them
+// one at a time; --blind then names the files by their shuffled place alone.
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -27,6 +29,7 @@ struct Options
     int size = 0;
     int columns = 0;
     std::optional<int> blindSeed;
+    bool each = false;
     QString output;
     QStringList files;
 };
@@ -61,8 +64,9 @@ Options ParseOptions(const QStringList& arguments)
         {"size", "Width and height of each picture, in pixels.", "N", "256"},
         {"columns", "Number of pictures in a row.", "N", "5"},
         {"blind", "Shuffle the pictures, label them by number only and print the key.", "SEED"},
+        {"each", "Write each picture to a PNG of its own in the folder OUT, not one sheet."},
     });
-    parser.addPositionalArgument("OUT.png", "The sheet to write.");
+    parser.addPositionalArgument("OUT", "The sheet to write, or with --each the folder to write to.");
     parser.addPositionalArgument("FILE.svg...", "The pictures to show.");
     parser.process(arguments);
 
@@ -75,6 +79,7 @@ Options ParseOptions(const QStringList& arguments)
     options.columns = NumberOrExit(parser, "columns", 1);
     if (parser.isSet("blind"))
         options.blindSeed = NumberOrExit(parser, "blind", 0);
+    options.each = parser.isSet("each");
     return options;
 }
 
@@ -112,6 +117,25 @@ QImage DrawSheet(const Options& options, const QStringList& labels)
     return sheet;
 }
 
+// A picture alone, on the card colour as the games show it, with nothing that tells which it is.
+void WritePictures(const Options& options, const QStringList& labels)
+{
+    if (!QDir().mkpath(options.output)) {
+        qWarning("Cannot make %s", qUtf8Printable(options.output));
+        return;
+    }
+    for (qsizetype i = 0; i < options.files.size(); ++i) {
+        QImage image(options.size, options.size, QImage::Format_RGB32);
+        image.fill(cardColor);
+        QPainter painter(&image);
+        DrawPicture(painter, options.files[i], image.rect());
+        painter.end();
+        const QString path = QDir(options.output).filePath(labels[i] + ".png");
+        if (!image.save(path))
+            qWarning("Cannot write %s", qUtf8Printable(path));
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -127,12 +151,16 @@ int main(int argc, char* argv[])
     QStringList labels;
     for (const QString& file : std::as_const(options.files)) {
         const QString name = QFileInfo(file).completeBaseName();
-        labels.append(options.blindSeed ? QString::number(labels.size() + 1) : name);
+        const QString number = QString::number(labels.size() + 1);
+        const QString blindLabel = options.each ? QString("a%1").arg(number, 3, QChar('0')) : number;
+        labels.append(options.blindSeed ? blindLabel : name);
         if (options.blindSeed)
             QTextStream(stdout) << labels.last() << ' ' << name << '\n';
     }
 
-    if (!DrawSheet(options, labels).save(options.output))
+    if (options.each)
+        WritePictures(options, labels);
+    else if (!DrawSheet(options, labels).save(options.output))
         qWarning("Cannot write %s", qUtf8Printable(options.output));
     return warned ? EXIT_FAILURE : EXIT_SUCCESS;
 }
