@@ -1,6 +1,7 @@
 #include "server/Options.h"
 
 #include <QCommandLineParser>
+#include <QHostAddress>
 
 #include <limits>
 #include <stdexcept>
@@ -22,6 +23,10 @@ void Describe(QCommandLineParser& parser)
         {"min-version", "Refuse apps with a lower protocol version (1.4 is 140).", "N",
          QString::number(defaults.minVersion)},
         {"sendmail", "Mail new passwords through this sendmail-compatible program.", "PROGRAM"},
+        {"trusted-proxy",
+         "Requests from this address come through a proxy: the client is the address that it puts last "
+         "in X-Forwarded-For.",
+         "ADDRESS"},
         {{"h", "help"}, "Show this help."},
         {"version", "Show the version."},
     });
@@ -69,6 +74,11 @@ Options Options::Parse(const QStringList& arguments)
     options.host = Text(parser, "listen");
     options.dataDir = Text(parser, "data-dir");
     options.sendmail = parser.value("sendmail");
+    if (parser.isSet("trusted-proxy")) {
+        options.trustedProxy = QHostAddress(parser.value("trusted-proxy"));
+        if (options.trustedProxy.isNull())
+            Reject("--trusted-proxy needs an IP address.");
+    }
     return options;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHostAddress>
 #include <QStringList>
 
 namespace zintari::server {
@@ -15,6 +16,7 @@ struct Options
     int port = 8471;
     int minVersion = 0;
     QString sendmail;
+    QHostAddress trustedProxy; ///< null when clients connect directly
 
     /// `arguments` begins with the program's name. Throws std::invalid_argument with a one-line reason.
     static Options Parse(const QStringList& arguments);

@@ -35,7 +35,7 @@ void Serve(const Options& options)
     umask(S_IRWXG | S_IRWXO);
 
     const Api api(options);
-    HttpServer server(api, options.host, options.port);
+    HttpServer server(api, options);
     auto serving = std::async(std::launch::async, [&server] {
         const bool stoppedOnRequest = server.Run();
         if (!stoppedOnRequest)
