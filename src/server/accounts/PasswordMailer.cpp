@@ -1,5 +1,6 @@
 #include "server/accounts/PasswordMailer.h"
 
+#include "server/Refusal.h"
 #include "server/accounts/Mail.h"
 #include "server/accounts/Secrets.h"
 
@@ -64,6 +65,8 @@ void PasswordMailer::Run()
             Send(emailKey);
         } catch (const std::exception& failure) {
             qWarning("A new password could not be sent: %s", failure.what());
+        } catch (const Refusal& refusal) {
+            qWarning("A new password could not be sent: %s", refusal.message);
         }
         lock.lock();
         _sending = false;

@@ -1,5 +1,7 @@
 #include "server/accounts/Secrets.h"
 
+#include "server/Refusal.h"
+
 #include <QCryptographicHash>
 
 #include <sodium.h>
@@ -22,8 +24,10 @@ void InitSodium()
 }
 
 /// Each hash takes 64 MB and a core for a while, so only a few run at once and the others wait their
-/// turn: those of clients with fewer recent attempts first, and in order of arrival among equals. A
-/// crowd of guesses thus makes neither a player's sign-in nor the other requests wait long.
+/// turn: those of clients with fewer recent attempts first, and the latest first among equals, since
+/// under a crowd the earliest are the likeliest to have been given up on. A crowd of guesses thus makes
+/// neither a player's sign-in nor the other requests wait long. Who cannot get a turn in a few seconds
+/// is asked to try again later, before the app gives up.
 class HashingTurns
 {
 public:
@@ -41,16 +45,20 @@ public:
 
 private:
     static constexpr int MAX_HASHES_AT_ONCE = 4;
+    static constexpr auto PATIENCE = std::chrono::seconds(5);
 
-    /// Ordered by attempts, then by arrival.
-    using Waiter = std::pair<int, quint64>;
+    /// Ordered by attempts, then from the latest arrival to the earliest.
+    using Waiter = std::pair<int, qint64>;
 
     void Acquire(int recentAttempts)
     {
         std::unique_lock lock(_mutex);
-        const Waiter self{recentAttempts, _arrivals++};
+        const Waiter self{recentAttempts, -++_arrivals};
         _waiting.insert(self);
-        _changed.wait(lock, [&] { return _free > 0 && *_waiting.begin() == self; });
+        if (!_changed.wait_for(lock, PATIENCE, [&] { return _free > 0 && *_waiting.begin() == self; })) {
+            _waiting.erase(self);
+            throw Refusals::TOO_MANY_ATTEMPTS;
+        }
         _waiting.erase(_waiting.begin());
         --_free;
         if (_free > 0 && !_waiting.empty())
@@ -69,7 +77,7 @@ private:
     std::mutex _mutex;
     std::condition_variable _changed;
     int _free = MAX_HASHES_AT_ONCE;
-    quint64 _arrivals = 0;
+    qint64 _arrivals = 0;
     std::set<Waiter> _waiting;
 };
 
