@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <latch>
 #include <stdexcept>
 
 namespace zintari::server {
@@ -33,6 +34,8 @@ constexpr std::string_view TURNED_AWAY = "HTTP/1.1 503 Service Unavailable\r\n"
 /// accepts overflows the smaller stacks that threads get by default under some resource limits.
 constexpr uint STACK_BYTES = 8 * 1024 * 1024;
 
+constexpr int READY_THREADS = 128;
+
 /// A pool that grows with the connections, where the library's own has a fixed handful of threads.
 class ConnectionThreads : public httplib::TaskQueue
 {
@@ -41,6 +44,14 @@ public:
     {
         _pool.setMaxThreadCount(MAX_SOCKETS);
         _pool.setStackSize(STACK_BYTES);
+        // Password hashing maps and unmaps a lot of memory, and meanwhile a new thread takes a good
+        // while to start, which would hold up every client after it. So there are threads ready for a
+        // crowd, and threads once started stay.
+        _pool.setExpiryTimeout(-1);
+        std::latch started(READY_THREADS);
+        for (int thread = 0; thread < READY_THREADS; ++thread)
+            _pool.start([&started] { started.arrive_and_wait(); });
+        started.wait();
     }
 
     void enqueue(std::function<void()> serve) override
