@@ -105,9 +105,9 @@ TEST_F(ServerAccounts, NamesThatAnEarlierVersionStoredUntrimmedAreTakenTrimmed)
 
     EXPECT_EQ(AutoLogin({.id = 1, .token = "oud"}).user,
               (User{.id = 1, .username = "anna", .email = "anna@example.org"}));
-    for (const QString& name : {"Anna", "BERT", "bert "}) {
+    for (const char* name : {"Anna", "BERT", "bert "}) {
         const User form{.username = name, .email = "nieuw@example.org", .password = PASSWORD};
-        EXPECT_TRUE(Refused(Send(form, RegisterRequest{}), Refusals::USERNAME_TAKEN)) << name.toStdString();
+        EXPECT_TRUE(Refused(Send(form, RegisterRequest{}), Refusals::USERNAME_TAKEN)) << name;
     }
     const User form{.username = "Anneke", .email = "ANNA@example.org", .password = PASSWORD};
     EXPECT_TRUE(Refused(Send(form, RegisterRequest{}), Refusals::EMAIL_TAKEN));
