@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <latch>
+#include <memory>
 #include <stdexcept>
 
 namespace zintari::server {
@@ -23,7 +24,7 @@ constexpr size_t MAX_HEADER_BYTES = 16 * 1024;
 constexpr int MAX_SOCKETS = 960;
 
 /// Kept below the sockets, so that there are always threads to turn a client away at once. One address
-/// gets a third of them at most, the more than two hundred that a crowd behind one address needs.
+/// gets a third of them at most, which is still room for a crowd of players behind one router.
 constexpr Admission::Limits CONNECTION_LIMITS{
     .total = 900, .perAddress = 300, .reserve = 100, .fewInReserve = 8};
 
@@ -48,10 +49,11 @@ public:
         // while to start, which would hold up every client after it. So there are threads ready for a
         // crowd, and threads once started stay.
         _pool.setExpiryTimeout(-1);
-        std::latch started(READY_THREADS);
+        // Each holds on to the latch: a thread may still be inside it when the last one arrives.
+        const auto started = std::make_shared<std::latch>(READY_THREADS);
         for (int thread = 0; thread < READY_THREADS; ++thread)
-            _pool.start([&started] { started.arrive_and_wait(); });
-        started.wait();
+            _pool.start([started] { started->arrive_and_wait(); });
+        started->wait();
     }
 
     void enqueue(std::function<void()> serve) override
