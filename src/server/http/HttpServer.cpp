@@ -163,7 +163,8 @@ QString HttpServer::ClientOf(const httplib::Request& request) const
 {
     const QHostAddress peer(QString::fromStdString(request.remote_addr));
     const size_t forwards = request.get_header_value_count("X-Forwarded-For");
-    if (_trustedProxy.isNull() || peer != _trustedProxy || forwards == 0)
+    if (_trustedProxy.isNull() || !peer.isEqual(_trustedProxy, QHostAddress::ConvertV4MappedToIPv4) ||
+        forwards == 0)
         return AddressKey(peer);
     const QHostAddress client = ForwardedFor(request.get_header_value("X-Forwarded-For", forwards - 1));
     return AddressKey(client.isNull() ? peer : client);
