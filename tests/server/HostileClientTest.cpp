@@ -149,6 +149,7 @@ TEST_F(HostileClients, SilentConnectionsGetTheirShareAndKeepNobodyWaiting)
     QElapsedTimer answer;
     answer.start();
     EXPECT_TRUE(SignIn("127.0.0.6", PASSWORD).success);
+    RecordProperty("signInMs", static_cast<int>(answer.elapsed()));
     EXPECT_LT(answer.elapsed(), 1000);
     EXPECT_TRUE(Submit(OWNER, 1));
     EXPECT_LT(answer.elapsed(), 1000);

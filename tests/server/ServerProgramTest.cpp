@@ -145,6 +145,7 @@ TEST_F(ServerProgram, FailsWithOneLineAndTheRightStatus)
         {{"--bogus"}, 2, "bogus"},
         {{"--port", "0"}, 2, "--data-dir"},
         {{"--data-dir", other.path(), "--port", "65536"}, 2, "--port"},
+        {{"--data-dir", other.path(), "--trusted-proxy", "proxy.example.org"}, 2, "--trusted-proxy"},
         {{"--data-dir", other.path(), "--port", QString::number(_server.port())}, 1, "cannot listen"},
         {{"--data-dir", _server.dataDir(), "--port", "0"}, 1, "another server"},
         {{"--data-dir", "/dev/null/data", "--port", "0"}, 1, "cannot write"},
