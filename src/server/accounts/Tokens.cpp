@@ -49,6 +49,15 @@ bool HasValidToken(Transaction& transaction, const User& user)
     return true;
 }
 
+void GiveTokensTimes(Transaction& transaction)
+{
+    transaction.Run("ALTER TABLE tokens ADD COLUMN serial INTEGER NOT NULL DEFAULT 0");
+    transaction.Run("ALTER TABLE tokens ADD COLUMN used_at INTEGER NOT NULL DEFAULT 0");
+    // As if used just long enough ago that their next use is noted, so that the devices still in use
+    // soon stand apart from the rest.
+    transaction.Run("UPDATE tokens SET used_at = ?", transaction.now() - USE_PRECISION);
+}
+
 int Authenticate(Transaction& transaction, const Request& request)
 {
     if (!request.user || !HasValidToken(transaction, *request.user))

@@ -13,6 +13,10 @@ QString IssueToken(Transaction& transaction, int userId);
 /// which lasts when the transaction is committed.
 bool HasValidToken(Transaction& transaction, const User& user);
 
+/// Gives the tokens of a database of an earlier version, which had no times, their serials and times
+/// of use.
+void GiveTokensTimes(Transaction& transaction);
+
 /// The id of the player who sent the request. Refuses a request without a valid token. Commit the
 /// transaction, also when nothing else changed, so that the use is noted.
 int Authenticate(Transaction& transaction, const Request& request);

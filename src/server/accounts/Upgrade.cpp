@@ -1,6 +1,7 @@
 #include "server/accounts/Upgrade.h"
 
 #include "server/accounts/Fields.h"
+#include "server/accounts/Tokens.h"
 
 #include <QList>
 
@@ -53,11 +54,8 @@ void UpgradeAccounts(Database& database)
     const int version = StoredVersion(transaction);
     if (version >= CURRENT_VERSION)
         return;
-    if (version == VERSION_WITHOUT_TOKEN_TIMES) {
-        transaction.Run("ALTER TABLE tokens ADD COLUMN serial INTEGER NOT NULL DEFAULT 0");
-        transaction.Run("ALTER TABLE tokens ADD COLUMN used_at INTEGER NOT NULL DEFAULT 0");
-        transaction.Run("UPDATE tokens SET used_at = ?", transaction.now());
-    }
+    if (version == VERSION_WITHOUT_TOKEN_TIMES)
+        GiveTokensTimes(transaction);
     TrimNames(transaction);
     transaction.Run("PRAGMA user_version = 2");
     transaction.Commit();
