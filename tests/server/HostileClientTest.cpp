@@ -8,6 +8,7 @@
 #include <atomic>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -70,6 +71,18 @@ private:
     int _socket;
 };
 
+/// Sets how many descriptors this process, and a program that it starts, may open.
+struct DescriptorLimit
+{
+    explicit DescriptorLimit(rlim_t wanted)
+    {
+        rlimit descriptors{};
+        getrlimit(RLIMIT_NOFILE, &descriptors);
+        descriptors.rlim_cur = std::min(descriptors.rlim_max, wanted);
+        setrlimit(RLIMIT_NOFILE, &descriptors);
+    }
+};
+
 /// The real server, which trusts a proxy at 127.0.0.9, and clients at addresses of their own.
 class HostileClients : public testing::Test
 {
@@ -79,6 +92,8 @@ protected:
 
     HostileClients()
     {
+        // Room for the crowd of connections on this side.
+        DescriptorLimit(4096);
         const User form{.username = "Anna", .email = "anna@example.org", .password = PASSWORD};
         const RegisterResult result = Post(OWNER, RegisterRequest{{140, form}});
         _anna = result.user.value_or(User{});
@@ -132,6 +147,8 @@ protected:
         return static_cast<int>(turnedAway());
     }
 
+    /// The server starts with as few descriptors as a service manager commonly gives.
+    const DescriptorLimit _asFromAServiceManager{1024};
     ServerProcess _server{{"--trusted-proxy", PROXY}};
     User _anna;
     std::deque<ClientSocket> _silent;
@@ -139,6 +156,8 @@ protected:
 
 TEST_F(HostileClients, SilentConnectionsGetTheirShareAndKeepNobodyWaiting)
 {
+    if (rlimit descriptors{}; getrlimit(RLIMIT_NOFILE, &descriptors) == 0 && descriptors.rlim_cur < 2000)
+        GTEST_SKIP() << "the system allows too few descriptors for the crowd";
     QElapsedTimer sinceOpening;
     sinceOpening.start();
     EXPECT_EQ(OpenSilent("127.0.0.2", 1000), 700);
