@@ -3,6 +3,7 @@
 #include "online/wire/Form.h"
 #include "online/wire/JsonReader.h"
 #include "online/wire/JsonWriter.h"
+#include "server/accounts/Upgrade.h"
 #include "server/storage/Schema.h"
 
 namespace zintari::server {
@@ -17,26 +18,33 @@ SocialLoginResult RefuseSocialSignIn(const Request&)
 
 } // namespace
 
-template <typename TRequest>
-void Api::Route(std::function<typename TRequest::ResultType(const TRequest&)> operation)
+template <typename TRequest, typename TOperation>
+void Api::Route(TOperation operation)
 {
-    _operations[TRequest::PATH] = [this, operation = std::move(operation)](const QByteArray& json) {
+    _operations[TRequest::PATH] = [this, operation = std::move(operation)](const QByteArray& json,
+                                                                           const QString& client) {
         const std::optional<TRequest> request = ReadJson<TRequest>(json);
         if (!request)
             throw Refusals::MALFORMED;
         if (request->version < _minVersion)
             throw Refusals::APP_TOO_OLD;
-        auto result = operation(*request);
+        typename TRequest::ResultType result;
+        if constexpr (std::is_invocable_v<TOperation&, const TRequest&, const QString&>)
+            result = operation(*request, client);
+        else
+            result = operation(*request);
         result.success = true;
         return WriteJson(result);
     };
 }
 
 Api::Api(const Options& options, const Clock& clock)
-    : _minVersion(options.minVersion), _folder(options.dataDir), _database(_folder.databasePath(), SCHEMA),
-      _ranking(_database), _accounts(_database, _ranking, clock), _signIn(_database, options.sendmail, clock),
-      _friends(_database), _statistics(_database, _ranking, clock)
+    : _minVersion(options.minVersion), _folder(options.dataDir),
+      _database(_folder.databasePath(), SCHEMA, clock), _ranking(_database),
+      _accounts(_database, _ranking, clock), _signIn(_database, options.sendmail, clock), _friends(_database),
+      _statistics(_database, _ranking, clock)
 {
+    UpgradeAccounts(_database);
     using std::bind_front;
     Route<RegisterRequest>(bind_front(&Accounts::Register, &_accounts));
     Route<UpdateUserRequest>(bind_front(&Accounts::Update, &_accounts));
@@ -54,16 +62,21 @@ Api::Api(const Options& options, const Clock& clock)
     Route<CompareStatsRequest>(bind_front(&Statistics::Compare, &_statistics));
 }
 
-QByteArray Api::Answer(const std::string& path, const QByteArray& form) const
+QByteArray Api::Answer(const std::string& path, const QByteArray& form, const QString& client) const
 {
     try {
-        return _operations.at(path)(DecodeForm(form).value_or(QByteArray()));
+        return _operations.at(path)(DecodeForm(form).value_or(QByteArray()), client);
     } catch (const Refusal& refusal) {
         return RefusalReply(refusal);
     } catch (const std::exception& failure) {
         qWarning("%s failed: %s", path.c_str(), failure.what());
         return RefusalReply(Refusals::SERVER_FAILURE);
     }
+}
+
+void Api::FinishMail()
+{
+    _signIn.FinishMail();
 }
 
 QByteArray Api::RefusalReply(const Refusal& refusal)

@@ -23,14 +23,19 @@ public:
     /// `path` is a request's PATH, without a leading slash.
     bool HasOperation(const std::string& path) const { return _operations.contains(path); }
 
-    /// Every failure becomes a refusal; nothing is thrown.
-    QByteArray Answer(const std::string& path, const QByteArray& form) const;
+    /// Every failure becomes a refusal; nothing is thrown. `client` is the address that the request came
+    /// from, as AddressKey gives it; throttles count by it.
+    QByteArray Answer(const std::string& path, const QByteArray& form, const QString& client) const;
+
+    /// Returns once the new passwords asked for so far have been mailed or have failed.
+    void FinishMail();
 
     static QByteArray RefusalReply(const Refusal& refusal);
 
 private:
-    template <typename TRequest>
-    void Route(std::function<typename TRequest::ResultType(const TRequest&)> operation);
+    /// `operation` takes the request and, where it needs it, the client's address.
+    template <typename TRequest, typename TOperation>
+    void Route(TOperation operation);
 
     const int _minVersion;
     DataFolder _folder;
@@ -40,7 +45,8 @@ private:
     SignIn _signIn;
     Friends _friends;
     Statistics _statistics;
-    std::map<std::string, std::function<QByteArray(const QByteArray& json)>> _operations;
+    std::map<std::string, std::function<QByteArray(const QByteArray& json, const QString& client)>>
+        _operations;
 };
 
 } // namespace zintari::server

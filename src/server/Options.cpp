@@ -1,6 +1,7 @@
 #include "server/Options.h"
 
 #include <QCommandLineParser>
+#include <QHostAddress>
 
 #include <limits>
 #include <stdexcept>
@@ -23,6 +24,10 @@ void Describe(QCommandLineParser& parser)
          QString::number(defaults.minVersion)},
         {"sendmail", "Mail new passwords through this sendmail-compatible program.", "PROGRAM"},
         {"parent", "Stop when the process PID, which started this one, has ended.", "PID", "0"},
+        {"trusted-proxy",
+         "Requests from this address come through a proxy: the client is the address that it puts last "
+         "in X-Forwarded-For.",
+         "ADDRESS"},
         {{"h", "help"}, "Show this help."},
         {"version", "Show the version."},
     });
@@ -71,6 +76,11 @@ Options Options::Parse(const QStringList& arguments)
     options.dataDir = Text(parser, "data-dir");
     options.sendmail = parser.value("sendmail");
     options.parent = Number(parser, "parent", std::numeric_limits<int>::max());
+    if (parser.isSet("trusted-proxy")) {
+        options.trustedProxy = QHostAddress(parser.value("trusted-proxy"));
+        if (options.trustedProxy.isNull())
+            Reject("--trusted-proxy needs an IP address.");
+    }
     return options;
 }
 

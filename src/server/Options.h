@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHostAddress>
 #include <QStringList>
 
 namespace zintari::server {
@@ -17,6 +18,7 @@ struct Options
     QString sendmail;
     /// When not 0, the server stops once the process with this id is no longer its parent.
     int parent = 0;
+    QHostAddress trustedProxy; ///< null when clients connect directly
 
     /// `arguments` begins with the program's name. Throws std::invalid_argument with a one-line reason.
     static Options Parse(const QStringList& arguments);

@@ -48,8 +48,6 @@ inline constexpr Refusal
                    "Deze server kan Facebook- en Apple-accounts niet controleren. Log in met je e-mailadres."},
     NO_MAIL_PROGRAM{NOT_CRITICAL, "Niet beschikbaar",
                     "Deze server kan geen e-mail versturen, en dus ook geen nieuw wachtwoord."},
-    MAIL_FAILED{NOT_CRITICAL, "Versturen mislukt",
-                "De e-mail kon niet worden verstuurd. Probeer het later opnieuw."},
 
     UNKNOWN_PLAYER{NOT_CRITICAL, "Speler onbekend", "Deze speler is niet gevonden."},
     OWN_FRIEND{NOT_CRITICAL, "Toevoegen mislukt", "Je kunt jezelf niet als vriend toevoegen."},

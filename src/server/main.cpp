@@ -5,9 +5,11 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <future>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,14 +46,32 @@ void WaitForStop(const sigset_t& stopSignals, int parent)
     }
 }
 
+/// A service manager commonly gives a program only 1024 descriptors to begin with, and each connection
+/// takes two: its socket, and the wake-up of the thread that serves it. Out of descriptors, the thread
+/// cannot start and the program aborts.
+void RaiseDescriptorLimit()
+{
+    constexpr rlim_t NEEDED = 4096;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= NEEDED)
+        return;
+    limit.rlim_cur = std::min(limit.rlim_max, NEEDED);
+    setrlimit(RLIMIT_NOFILE, &limit);
+    if (limit.rlim_cur < NEEDED)
+        std::fprintf(stderr,
+                     "zintari-server: only %llu descriptors allowed; a crowd of connections may fail.\n",
+                     static_cast<unsigned long long>(limit.rlim_cur));
+}
+
 void Serve(const Options& options)
 {
+    RaiseDescriptorLimit();
     const sigset_t stopSignals = BlockStopSignals();
     // The data holds addresses and password hashes.
     umask(S_IRWXG | S_IRWXO);
 
     const Api api(options);
-    HttpServer server(api, options.host, options.port);
+    HttpServer server(api, options);
     auto serving = std::async(std::launch::async, [&server] {
         const bool stoppedOnRequest = server.Run();
         if (!stoppedOnRequest)

@@ -1,4 +1,5 @@
 #include "server/ApiFixture.h"
+#include "server/accounts/Secrets.h"
 
 #include <QDirIterator>
 
@@ -47,9 +48,12 @@ TEST_F(ServerAccounts, RegistrationAndUpdateApplyTheSameRules)
         {{.username = "ab\ncd"}, Refusals::USERNAME_INVALID},
         {{.username = "Zo\u200bë"}, Refusals::USERNAME_INVALID},
         {{.username = "ZOE\u0308"}, Refusals::USERNAME_TAKEN},
+        {{.username = " zoë\u00a0"}, Refusals::USERNAME_TAKEN},
+        {{.username = "  ab  "}, Refusals::USERNAME_TOO_SHORT},
         {{.email = "nergens"}, Refusals::EMAIL_INVALID},
         {{.email = "a@b\r\nBcc: c@d"}, Refusals::EMAIL_INVALID},
         {{.email = "zoË@EXAMPLE.org"}, Refusals::EMAIL_TAKEN},
+        {{.email = " zoë@example.org\t"}, Refusals::EMAIL_TAKEN},
         {{.password = "12345"}, Refusals::PASSWORD_TOO_SHORT},
         {{.password = QString(2000, u'x')}, Refusals::OVERSIZED},
         {{.sex = u'x'}, Refusals::SEX_INVALID},
@@ -69,6 +73,77 @@ TEST_F(ServerAccounts, RegistrationAndUpdateApplyTheSameRules)
     EXPECT_EQ(AutoLogin(bert).user.value().username, "Bert");
     for (const int year : {1900, 2027})
         EXPECT_EQ(Update(bert, {.yob = year}).user.value().yob, year);
+}
+
+TEST_F(ServerAccounts, NamesAndAddressesAreStoredTrimmed)
+{
+    const User form{.username = " Anna\u00a0", .email = " anna@example.org ", .password = PASSWORD};
+    const RegisterResult result = Send(form, RegisterRequest{});
+    EXPECT_EQ(result.user.value().username, "Anna");
+    EXPECT_EQ(result.user.value().email, "anna@example.org");
+    EXPECT_TRUE(Login({.email = "ANNA@example.org  "}, PASSWORD).success);
+}
+
+TEST_F(ServerAccounts, NamesThatAnEarlierVersionStoredUntrimmedAreTakenTrimmed)
+{
+    _api.reset();
+    for (const QString& file : QDir(_options.dataDir).entryList({"zintari.sqlite*"}))
+        ASSERT_TRUE(QFile::remove(_options.dataDir + "/" + file));
+    {
+        Database earlier(_options.dataDir + "/zintari.sqlite", R"(
+            BEGIN;
+            CREATE TABLE users (id INTEGER PRIMARY KEY AUTOINCREMENT, username TEXT NOT NULL,
+                username_key TEXT NOT NULL UNIQUE, email TEXT NOT NULL, email_key TEXT NOT NULL UNIQUE,
+                password_hash TEXT NOT NULL, yob INTEGER, sex TEXT) STRICT;
+            CREATE TABLE tokens (user_id INTEGER NOT NULL REFERENCES users, token_hash BLOB NOT NULL,
+                PRIMARY KEY (user_id, token_hash)) STRICT, WITHOUT ROWID;
+            INSERT INTO users (id, username, username_key, email, email_key, password_hash) VALUES
+                (1, 'anna ', 'anna ', 'anna@example.org ', 'anna@example.org ', ''),
+                (2, 'bert ', 'bert ', 'b1@example.org', 'b1@example.org', ''),
+                (3, 'Bert', 'bert', 'b2@example.org', 'b2@example.org', '');
+            PRAGMA user_version = 1;
+            COMMIT;)");
+        Transaction transaction(earlier);
+        transaction.Run("INSERT INTO tokens VALUES (1, ?)", Secrets::HashToken("oud"));
+        transaction.Commit();
+    }
+    Restart();
+
+    EXPECT_EQ(AutoLogin({.id = 1, .token = "oud"}).user,
+              (User{.id = 1, .username = "anna", .email = "anna@example.org"}));
+    for (const char* name : {"Anna", "BERT", "bert "}) {
+        const User form{.username = name, .email = "nieuw@example.org", .password = PASSWORD};
+        EXPECT_TRUE(Refused(Send(form, RegisterRequest{}), Refusals::USERNAME_TAKEN)) << name;
+    }
+    const User form{.username = "Anneke", .email = "ANNA@example.org", .password = PASSWORD};
+    EXPECT_TRUE(Refused(Send(form, RegisterRequest{}), Refusals::EMAIL_TAKEN));
+}
+
+TEST_F(ServerAccounts, APlayerKeepsTenTokensAndTheOneUsedLongestAgoEndsFirst)
+{
+    const User phone = Register("Anna");
+    std::vector<User> devices;
+    for (int device = 1; device < 10; ++device)
+        devices.push_back({.id = phone.id, .token = Login(phone, PASSWORD).token});
+    _now += std::chrono::days(2);
+    EXPECT_TRUE(AutoLogin(phone).success);
+
+    const User newest{.id = phone.id, .token = Login(phone, PASSWORD).token};
+    EXPECT_TRUE(Refused(AutoLogin(devices.front()), Refusals::SIGN_IN_EXPIRED));
+    for (const User& device : {phone, devices[1], devices.back(), newest})
+        EXPECT_TRUE(AutoLogin(device).success);
+}
+
+TEST_F(ServerAccounts, ATokenEndsAfterHalfAYearUnused)
+{
+    const User anna = Register("Anna");
+    _now += std::chrono::days(179);
+    EXPECT_TRUE(Send(anna, GetHighscoreRequest{.gametype = Gametype::TILE}).success);
+    _now += std::chrono::days(179);
+    EXPECT_TRUE(AutoLogin(anna).success);
+    _now += std::chrono::days(180);
+    EXPECT_TRUE(Refused(AutoLogin(anna), Refusals::SIGN_IN_EXPIRED));
+    EXPECT_TRUE(Refused(Send(anna, GetHighscoreRequest{.gametype = Gametype::TILE}), Refusals::BAD_TOKEN));
 }
 
 TEST_F(ServerAccounts, AnUpdateChangesOnlyWhatItCarriesAndOnlyItsSender)
@@ -95,7 +170,7 @@ TEST_F(ServerAccounts, ANewPasswordEndsTheOtherTokens)
     EXPECT_TRUE(Login(phone, "nieuwer").success);
 }
 
-TEST_F(ServerAccounts, FailedSignInsAreThrottledPerAddressForAWhile)
+TEST_F(ServerAccounts, AStrangersGuessesLockOutOnlyTheStranger)
 {
     const User anna = Register("Anna");
     const User bert = Register("Bert");
@@ -106,8 +181,87 @@ TEST_F(ServerAccounts, FailedSignInsAreThrottledPerAddressForAWhile)
     }
     EXPECT_TRUE(AutoLogin(anna).success);
     EXPECT_TRUE(Login(bert, PASSWORD).success);
+    EXPECT_TRUE(LoginFrom("127.0.0.3", anna, PASSWORD).success);
     _now += 5min;
     EXPECT_TRUE(Login(anna, PASSWORD).success);
+}
+
+/// Attempts that are under way at once, each from its own address or all from one.
+class ServerAccountsUnderAttack : public ServerAccounts
+{
+protected:
+    std::vector<LoginResult> LoginsAtOnce(int count, const std::function<QString(int)>& client,
+                                          const std::function<User(int)>& user)
+    {
+        std::vector<LoginResult> results(count);
+        std::vector<std::jthread> attempts;
+        for (int i = 0; i < count; ++i)
+            attempts.emplace_back([&, i] { results[i] = LoginFrom(client(i), user(i), "fout"); });
+        attempts.clear();
+        return results;
+    }
+
+    static long CountOf(const Refusal& refusal, const std::vector<LoginResult>& results)
+    {
+        return std::ranges::count_if(results,
+                                     [&](const LoginResult& result) { return Refused(result, refusal); });
+    }
+
+    const User _anna = Register("Anna");
+};
+
+TEST_F(ServerAccountsUnderAttack, GuessesSentAtOnceAreCountedBeforeAnyHashing)
+{
+    const auto results = LoginsAtOnce(
+        20, [](int) { return "127.0.0.5"; }, [&](int) { return _anna; });
+    EXPECT_EQ(CountOf(Refusals::WRONG_CREDENTIALS, results), 5);
+    EXPECT_EQ(CountOf(Refusals::TOO_MANY_ATTEMPTS, results), 15);
+}
+
+TEST_F(ServerAccountsUnderAttack, OneAddressGuessingAtManyAccountsIsStopped)
+{
+    const auto somebody = [](int i) { return User{.email = QString("speler%1@example.org").arg(i)}; };
+    const auto results = LoginsAtOnce(
+        30, [](int) { return "127.0.0.5"; }, somebody);
+    EXPECT_EQ(CountOf(Refusals::WRONG_CREDENTIALS, results), 30);
+    EXPECT_TRUE(Refused(LoginFrom("127.0.0.5", _anna, PASSWORD), Refusals::TOO_MANY_ATTEMPTS));
+    EXPECT_TRUE(LoginFrom("127.0.0.6", _anna, PASSWORD).success);
+    _now += 5min;
+    EXPECT_TRUE(LoginFrom("127.0.0.5", _anna, PASSWORD).success);
+}
+
+TEST_F(ServerAccountsUnderAttack, GuessingFromManyAddressesGetsOneGuessAnAddressAndLetsTheOwnerIn)
+{
+    const auto address = [](int i) { return QString("127.0.1.%1").arg(i); };
+    const auto results = LoginsAtOnce(20, address, [&](int) { return _anna; });
+    EXPECT_EQ(CountOf(Refusals::WRONG_CREDENTIALS, results), 20);
+
+    EXPECT_TRUE(Refused(LoginFrom(address(0), _anna, PASSWORD), Refusals::TOO_MANY_ATTEMPTS));
+    EXPECT_TRUE(Refused(LoginFrom("127.0.0.7", _anna, "fout"), Refusals::WRONG_CREDENTIALS));
+    EXPECT_TRUE(Refused(LoginFrom("127.0.0.7", _anna, PASSWORD), Refusals::TOO_MANY_ATTEMPTS));
+    EXPECT_TRUE(LoginFrom("127.0.0.8", _anna, PASSWORD).success);
+    _now += 1h;
+    EXPECT_TRUE(LoginFrom(address(0), _anna, PASSWORD).success);
+}
+
+TEST_F(ServerAccounts, AStrangersResetsDoNotUseUpTheOwners)
+{
+    const User anna = Register("Anna");
+    const auto forgot = [&](const QString& client) {
+        return SendFrom(client, User{.email = anna.email}, ForgotPasswordRequest{});
+    };
+    _options.sendmail = "/bin/true";
+    Restart();
+    for (int attempt = 0; attempt < 3; ++attempt)
+        EXPECT_TRUE(forgot("127.0.0.3").success);
+    EXPECT_TRUE(Refused(forgot("127.0.0.3"), Refusals::TOO_MANY_ATTEMPTS));
+    EXPECT_TRUE(forgot("127.0.0.4").success);
+
+    for (int client = 1; client <= 8; ++client)
+        EXPECT_TRUE(forgot(QString("127.0.1.%1").arg(client)).success);
+    EXPECT_TRUE(Refused(forgot("127.0.0.4"), Refusals::TOO_MANY_ATTEMPTS));
+    EXPECT_TRUE(forgot("127.0.0.5").success);
+    _api->FinishMail();
 }
 
 TEST_F(ServerAccounts, ATokenOpensOnlyItsOwnAccount)

@@ -29,9 +29,15 @@ protected:
     template <typename TRequest>
     auto Send(const std::optional<User>& user, TRequest request)
     {
+        return SendFrom(_client, user, std::move(request));
+    }
+
+    template <typename TRequest>
+    auto SendFrom(const QString& client, const std::optional<User>& user, TRequest request)
+    {
         request.version = 140;
         request.user = user;
-        const QByteArray reply = _api->Answer(TRequest::PATH, EncodeForm(WriteJson(request)));
+        const QByteArray reply = _api->Answer(TRequest::PATH, EncodeForm(WriteJson(request)), client);
         return ReadJson<typename TRequest::ResultType>(reply).value();
     }
 
@@ -47,7 +53,12 @@ protected:
 
     LoginResult Login(const User& user, const QString& password)
     {
-        return Send(User{.email = user.email, .password = password}, LoginRequest{});
+        return LoginFrom(_client, user, password);
+    }
+
+    LoginResult LoginFrom(const QString& client, const User& user, const QString& password)
+    {
+        return SendFrom(client, User{.email = user.email, .password = password}, LoginRequest{});
     }
 
     LoginResult AutoLogin(const User& user)
@@ -74,6 +85,8 @@ protected:
     Options _options{.dataDir = _folder.filePath("data")};
     Time _now{std::chrono::sys_days{std::chrono::year{2027} / 3 / 9}};
     std::optional<Api> _api;
+    /// Where the requests come from.
+    QString _client = QStringLiteral("127.0.0.2");
 };
 
 inline testing::AssertionResult Refused(const Result& result, const Refusal& expected)

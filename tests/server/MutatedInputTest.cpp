@@ -26,8 +26,8 @@ TEST_F(ServerMutatedInput, IsCarriedOutOrRefusedWithoutAChange)
             const QByteArray json = Mutated(WriteJson(request), random);
             SCOPED_TRACE(json.toStdString());
             const int before = dataVersion();
-            const auto result =
-                ReadJson<typename TRequest::ResultType>(_api->Answer(TRequest::PATH, EncodeForm(json)));
+            const auto result = ReadJson<typename TRequest::ResultType>(
+                _api->Answer(TRequest::PATH, EncodeForm(json), _client));
             ASSERT_TRUE(result);
             if (!result->success) {
                 ASSERT_FALSE(Refused(*result, Refusals::SERVER_FAILURE));

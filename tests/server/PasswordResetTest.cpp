@@ -1,6 +1,7 @@
 #include "server/ApiFixture.h"
 #include "support/Warnings.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -28,9 +29,12 @@ protected:
         file.write("#!/bin/sh\n" + script + "\n");
     }
 
+    /// Waits for the mail too.
     ForgotPasswordResult Forgot(const User& user)
     {
-        return Send(User{.email = user.email}, ForgotPasswordRequest{});
+        const ForgotPasswordResult result = Send(User{.email = user.email}, ForgotPasswordRequest{});
+        _api->FinishMail();
+        return result;
     }
 
     QString LastMail() const
@@ -85,6 +89,20 @@ TEST_F(ServerPasswordReset, AnUnknownAddressGetsTheSameRepliesAndNoMail)
     }
 }
 
+TEST_F(ServerPasswordReset, TheReplyDoesNotWaitForTheMail)
+{
+    InstallMailProgram(R"(sleep 1; cat > "$0.out")");
+    for (const User& user : {_anna, User{.email = "niemand@example.org"}}) {
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_TRUE(Send(User{.email = user.email}, ForgotPasswordRequest{}).success);
+        EXPECT_LT(timer.elapsed(), 500) << user.email->toStdString();
+    }
+    EXPECT_TRUE(LastMail().isEmpty());
+    _api->FinishMail();
+    EXPECT_FALSE(MailedPassword().isEmpty());
+}
+
 TEST_F(ServerPasswordReset, TheAddressIsNeitherAnOptionNorACommand)
 {
     ASSERT_TRUE(Forgot(Register("-X $(id);%3")).success);
@@ -92,17 +110,38 @@ TEST_F(ServerPasswordReset, TheAddressIsNeitherAnOptionNorACommand)
                 testing::StartsWith("[-i][--][-X $(id);%3@example.org]To: -X $(id);%3@example.org\n"));
 }
 
-TEST_F(ServerPasswordReset, SaysSoWhenNoMailCanBeSent)
+TEST_F(ServerPasswordReset, TheToHeaderHoldsOnlyAscii)
+{
+    const std::pair<QString, const char*> cases[] = {
+        {"anna@café.nl", "[anna@xn--caf-dma.nl]To: anna@xn--caf-dma.nl\n"},
+        {"zoë@café.nl", "[zoë@café.nl]To: =?UTF-8?B?em/Dq0BjYWbDqS5ubA==?=:;\n"},
+        {QString(30, u'ë') + "@example.org",
+         "To: =?UTF-8?B?w6vDq8Orw6vDq8Orw6vDq8Orw6vDq8Orw6vDq8Orw6vDq8Orw6vDq8Orw6s=?=\n "
+         "=?UTF-8?B?w6vDq8Orw6vDq8Orw6vDq0BleGFtcGxlLm9yZw==?=:;\n"},
+    };
+    int number = 0;
+    for (const auto& [address, expected] : cases) {
+        const User form{
+            .username = QString("Speler%1").arg(++number), .email = address, .password = PASSWORD};
+        ASSERT_TRUE(Send(form, RegisterRequest{}).success);
+        ASSERT_TRUE(Forgot(form).success);
+        EXPECT_THAT(LastMail().toStdString(), testing::HasSubstr(expected));
+    }
+}
+
+TEST_F(ServerPasswordReset, AFailedMailIsLoggedAndLeavesThePasswords)
 {
     const CaughtWarnings logged;
     InstallMailProgram("exit 75");
-    EXPECT_TRUE(Refused(Forgot(_anna), Refusals::MAIL_FAILED));
+    EXPECT_TRUE(Forgot(_anna).success);
     QFile::remove(_options.sendmail);
-    EXPECT_TRUE(Refused(Forgot(_anna), Refusals::MAIL_FAILED));
+    EXPECT_TRUE(Forgot(_anna).success);
+    EXPECT_EQ(logged.messages.size(), 2);
+    EXPECT_TRUE(Login(_anna, PASSWORD).success);
+
     _options.sendmail.clear();
     Restart();
     EXPECT_TRUE(Refused(Forgot(_anna), Refusals::NO_MAIL_PROGRAM));
-    EXPECT_EQ(logged.messages.size(), 2);
 }
 
 } // namespace

@@ -145,6 +145,7 @@ TEST_F(ServerProgram, FailsWithOneLineAndTheRightStatus)
         {{"--bogus"}, 2, "bogus"},
         {{"--port", "0"}, 2, "--data-dir"},
         {{"--data-dir", other.path(), "--port", "65536"}, 2, "--port"},
+        {{"--data-dir", other.path(), "--trusted-proxy", "proxy.example.org"}, 2, "--trusted-proxy"},
         {{"--data-dir", other.path(), "--port", QString::number(_server.port())}, 1, "cannot listen"},
         {{"--data-dir", _server.dataDir(), "--port", "0"}, 1, "another server"},
         {{"--data-dir", "/dev/null/data", "--port", "0"}, 1, "cannot write"},
@@ -158,6 +159,119 @@ TEST_F(ServerProgram, FailsWithOneLineAndTheRightStatus)
         EXPECT_THAT(errors.toStdString(), testing::HasSubstr(reason));
         EXPECT_EQ(errors.count('\n'), 1) << reason;
     }
+}
+
+/// The server in a folder of its own on a small disk, which only it and this shell see. The shell takes
+/// the commands start, kill, fill and free, and answers each with "done" and its name.
+class ServerOnASmallDisk : public testing::Test
+{
+protected:
+    static constexpr const char* SHELL = R"(
+        mount -t tmpfs -o size=4m tmpfs "$1" || exit 3
+        while read -r command; do
+            case $command in
+            start) "$2" --port 0 --data-dir "$1/data" 2>&1 & server=$! ;;
+            kill) kill -9 "$server"; wait "$server" ;;
+            fill) cat /dev/zero >"$1/filler" 2>/dev/null ;;
+            free) rm -f "$1/filler" ;;
+            esac
+            echo "done $command"
+        done)";
+
+    ServerOnASmallDisk()
+    {
+        std::signal(SIGPIPE, SIG_IGN);
+        _shell.setProcessChannelMode(QProcess::MergedChannels);
+        _shell.start("unshare", {"--user", "--map-root-user", "--mount", "sh", "-c", SHELL, "sh",
+                                 _mountPoint.path(), ServerProcess::ProgramPath()});
+    }
+
+    ~ServerOnASmallDisk() override
+    {
+        _shell.closeWriteChannel();
+        if (!_shell.waitForFinished(5000))
+            _shell.kill();
+    }
+
+    /// What the shell and the server printed until the command was done. After start, also the line
+    /// with which the server comes up or fails, and the port that it then listens on.
+    QByteArrayList Run(const QByteArray& command)
+    {
+        _shell.write(command + "\n");
+        QByteArrayList lines;
+        const auto ended = [&] {
+            return lines.contains("done " + command) &&
+                   (command != "start" || std::ranges::any_of(lines, [](const QByteArray& line) {
+                        return line.startsWith("Listening on ") || line.startsWith("zintari-server:");
+                    }));
+        };
+        for (const QDeadlineTimer patience(10s); !ended() && !patience.hasExpired();) {
+            if (_shell.canReadLine() || _shell.waitForReadyRead(100))
+                while (_shell.canReadLine())
+                    lines.append(_shell.readLine().trimmed());
+            if (_shell.state() == QProcess::NotRunning)
+                break;
+        }
+        for (const QByteArray& line : lines) {
+            if (line.startsWith("Listening on "))
+                _port = QUrl::fromEncoded(line.sliced(13)).port();
+        }
+        return lines;
+    }
+
+    template <typename TRequest>
+    typename TRequest::ResultType Post(const TRequest& request) const
+    {
+        using TResult = typename TRequest::ResultType;
+        const auto reply = httplib::Client("127.0.0.1", _port)
+                               .Post(std::string("/") + TRequest::PATH,
+                                     EncodeForm(WriteJson(request)).toStdString(), FORM_CONTENT_TYPE);
+        return reply ? ReadJson<TResult>(QByteArray::fromStdString(reply->body)).value_or(TResult{})
+                     : TResult{};
+    }
+
+    bool Submit(const User& user, int score) const
+    {
+        return Post(SubmitScoreRequest{
+                        {140, user}, Gametype::TILE, score, QuorvanUtils::GenerateHash(user, score)})
+            .success;
+    }
+
+    int Highscore(const User& user) const
+    {
+        return Post(GetHighscoreRequest{{140, user}, Gametype::TILE}).highscore;
+    }
+
+    QTemporaryDir _mountPoint;
+    QProcess _shell;
+    int _port = 0;
+};
+
+TEST_F(ServerOnASmallDisk, StartsAgainWhenFullAfterAKillAndTakesWritesOnceThereIsRoom)
+{
+    if (!_shell.waitForStarted() || Run("free").isEmpty())
+        GTEST_SKIP() << "no disk of its own for the server here: " << _shell.readAll().toStdString();
+    Run("start");
+    const RegisterResult registered = Post(
+        RegisterRequest{{140, User{.username = "Anna", .email = "anna@example.org", .password = PASSWORD}}});
+    User anna = registered.user.value_or(User{});
+    anna.token = registered.token;
+    for (int score = 1; score <= 20; ++score)
+        ASSERT_TRUE(Submit(anna, score));
+
+    Run("kill");
+    Run("fill");
+    const QByteArrayList started = Run("start");
+    EXPECT_TRUE(std::ranges::any_of(started, [](const QByteArray& line) {
+        return line.startsWith("Listening on ");
+    })) << started.join('\n').toStdString();
+    EXPECT_EQ(Highscore(anna), 20);
+    EXPECT_FALSE(Submit(anna, 21));
+
+    Run("free");
+    EXPECT_TRUE(Submit(anna, 22));
+    EXPECT_EQ(Highscore(anna), 22);
+    Run("kill");
 }
 
 } // namespace

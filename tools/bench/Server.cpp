@@ -81,7 +81,8 @@ private:
                 "INSERT INTO users (id, username, username_key, email, email_key, password_hash, yob) "
                 "VALUES (?1, ?2, ?2, ?2, ?2, '', ?3)",
                 id, QStringLiteral("player%1").arg(id), 1930 + Below(70));
-            transaction.Run("INSERT INTO tokens VALUES (?, ?)", id, Secrets::HashToken(TOKEN));
+            transaction.Run("INSERT INTO tokens (user_id, token_hash, serial, used_at) VALUES (?, ?, 1, ?)",
+                            id, Secrets::HashToken(TOKEN), SystemTime());
             for (int score = 0; score < scoresPerPlayer; ++score)
                 StoreScore(transaction, id, AnyGametype(), Below(MAX_SCORE), Time());
         }

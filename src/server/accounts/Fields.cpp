@@ -46,12 +46,12 @@ bool HasControlCharacter(const QString& text)
 
 QString MatchKey(const QString& text)
 {
-    return text.toCaseFolded().normalized(QString::NormalizationForm_C);
+    return text.trimmed().toCaseFolded().normalized(QString::NormalizationForm_C);
 }
 
 QString ValidUsername(const std::optional<QString>& field)
 {
-    QString username = field.value_or(QString());
+    QString username = field.value_or(QString()).trimmed();
     RefuseFault(FormRules::CheckUsername(username));
     if (HasControlCharacter(username))
         throw Refusals::USERNAME_INVALID;
@@ -60,7 +60,7 @@ QString ValidUsername(const std::optional<QString>& field)
 
 QString ValidEmail(const std::optional<QString>& field)
 {
-    QString email = field.value_or(QString());
+    QString email = field.value_or(QString()).trimmed();
     RefuseFault(FormRules::CheckEmail(email));
     if (email.size() > MAX_EMAIL_LENGTH || HasControlCharacter(email))
         throw Refusals::EMAIL_INVALID;

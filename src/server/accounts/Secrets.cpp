@@ -1,11 +1,15 @@
 #include "server/accounts/Secrets.h"
 
+#include "server/Refusal.h"
+
 #include <QCryptographicHash>
-#include <QSemaphore>
 
 #include <sodium.h>
 
 #include <array>
+#include <condition_variable>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 
 namespace zintari::server::Secrets {
@@ -19,23 +23,78 @@ void InitSodium()
         throw std::runtime_error("libsodium could not start");
 }
 
-/// Each hash takes 64 MB, so a crowd of sign-ins has to queue.
-[[nodiscard]] QSemaphoreReleaser WaitForHashingTurn()
+/// Each hash takes 64 MB and a core for a while, so only a few run at once and the others wait their
+/// turn: those of clients with fewer recent attempts first, and the latest first among equals, since
+/// under a crowd the earliest are the likeliest to have been given up on. A crowd of guesses thus makes
+/// neither a player's sign-in nor the other requests wait long. Who cannot get a turn in a few seconds
+/// is asked to try again later, before the app gives up.
+class HashingTurns
 {
-    constexpr int MAX_HASHES_AT_ONCE = 4;
-    static QSemaphore turns(MAX_HASHES_AT_ONCE);
+public:
+    /// Holds one turn for as long as it lives.
+    class Turn
+    {
+    public:
+        Turn(HashingTurns& turns, int recentAttempts) : _turns(turns) { _turns.Acquire(recentAttempts); }
+        ~Turn() { _turns.Release(); }
+        Q_DISABLE_COPY_MOVE(Turn)
+
+    private:
+        HashingTurns& _turns;
+    };
+
+private:
+    static constexpr int MAX_HASHES_AT_ONCE = 4;
+    static constexpr auto PATIENCE = std::chrono::seconds(5);
+
+    /// Ordered by attempts, then from the latest arrival to the earliest.
+    using Waiter = std::pair<int, qint64>;
+
+    void Acquire(int recentAttempts)
+    {
+        std::unique_lock lock(_mutex);
+        const Waiter self{recentAttempts, -++_arrivals};
+        _waiting.insert(self);
+        if (!_changed.wait_for(lock, PATIENCE, [&] { return _free > 0 && *_waiting.begin() == self; })) {
+            _waiting.erase(self);
+            throw Refusals::TOO_MANY_ATTEMPTS;
+        }
+        _waiting.erase(_waiting.begin());
+        --_free;
+        if (_free > 0 && !_waiting.empty())
+            _changed.notify_all();
+    }
+
+    void Release()
+    {
+        {
+            const std::scoped_lock lock(_mutex);
+            ++_free;
+        }
+        _changed.notify_all();
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    int _free = MAX_HASHES_AT_ONCE;
+    qint64 _arrivals = 0;
+    std::set<Waiter> _waiting;
+};
+
+[[nodiscard]] HashingTurns::Turn WaitForHashingTurn(int recentAttempts)
+{
+    static HashingTurns turns;
     InitSodium();
-    turns.acquire();
-    return QSemaphoreReleaser(turns);
+    return {turns, recentAttempts};
 }
 
 } // namespace
 
-QString HashPassword(const QString& password)
+QString HashPassword(const QString& password, int recentAttempts)
 {
     const QByteArray bytes = password.toUtf8();
     std::array<char, crypto_pwhash_STRBYTES> hash{};
-    const auto turn = WaitForHashingTurn();
+    const auto turn = WaitForHashingTurn(recentAttempts);
     if (crypto_pwhash_str_alg(hash.data(), bytes.constData(), bytes.size(),
                               crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
                               crypto_pwhash_ALG_ARGON2ID13) != 0)
@@ -43,14 +102,14 @@ QString HashPassword(const QString& password)
     return QString::fromLatin1(hash.data());
 }
 
-bool VerifyPassword(const QString& hash, const QString& password)
+bool VerifyPassword(const QString& hash, const QString& password, int recentAttempts)
 {
     if (hash.isEmpty()) {
-        HashPassword(password);
+        HashPassword(password, recentAttempts);
         return false;
     }
     const QByteArray bytes = password.toUtf8();
-    const auto turn = WaitForHashingTurn();
+    const auto turn = WaitForHashingTurn(recentAttempts);
     return crypto_pwhash_str_verify(hash.toLatin1().constData(), bytes.constData(), bytes.size()) == 0;
 }
 

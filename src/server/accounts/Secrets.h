@@ -7,10 +7,11 @@
 namespace zintari::server::Secrets {
 
 /// Argon2id with a fresh salt. Slow on purpose, like VerifyPassword: call neither in a transaction.
-QString HashPassword(const QString& password);
+/// Only a few hashes run at once; the others wait, those of clients with fewer `recentAttempts` first.
+QString HashPassword(const QString& password, int recentAttempts = 0);
 
 /// An empty `hash` matches nothing but takes as long, so the time taken tells nothing of an account.
-bool VerifyPassword(const QString& hash, const QString& password);
+bool VerifyPassword(const QString& hash, const QString& password, int recentAttempts = 0);
 
 /// A random password that is easy to type from a mail.
 QString NewPassword();

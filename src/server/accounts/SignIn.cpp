@@ -2,7 +2,6 @@
 
 #include "server/Refusal.h"
 #include "server/accounts/Fields.h"
-#include "server/accounts/Mail.h"
 #include "server/accounts/Secrets.h"
 #include "server/accounts/Tokens.h"
 #include "server/accounts/UserTable.h"
@@ -13,11 +12,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int MAX_FAILED_LOGINS = 5;
-constexpr auto FAILED_LOGIN_WINDOW = 5min;
-constexpr int MAX_RESETS = 3;
-constexpr auto RESET_WINDOW = 1h;
-constexpr auto MAILED_PASSWORD_LIFE = 1h;
+/// Enough for a player who has forgotten which password it was. Guessing from many addresses gets one
+/// guess per address an hour; one address guessing at many accounts is stopped before it costs much.
+constexpr Throttle::Limits FAILED_LOGIN_LIMITS{
+    .perClient = {5, 5min}, .perAccount = {20, 1h}, .perAddress = {30, 5min}};
+constexpr Throttle::Limits RESET_LIMITS{.perClient = {3, 1h}, .perAccount = {10, 24h}, .perAddress = {0, 0s}};
 
 /// What opens an account. All empty for an unknown address.
 struct Credentials
@@ -43,10 +42,11 @@ Credentials FindCredentials(Database& database, const QString& emailKey, Time no
     return FindCredentials(transaction, emailKey, now);
 }
 
-std::optional<QString> MatchingHash(const Credentials& credentials, const QString& password)
+std::optional<QString> MatchingHash(const Credentials& credentials, const QString& password,
+                                    int recentAttempts)
 {
     for (const QString& hash : {credentials.passwordHash, credentials.mailedPasswordHash}) {
-        if (Secrets::VerifyPassword(hash, password))
+        if (Secrets::VerifyPassword(hash, password, recentAttempts))
             return hash;
     }
     return std::nullopt;
@@ -54,15 +54,18 @@ std::optional<QString> MatchingHash(const Credentials& credentials, const QStrin
 
 } // namespace
 
-SignIn::SignIn(Database& database, QString mailProgram, const Clock& clock)
-    : _database(database), _mailProgram(std::move(mailProgram)), _clock(clock),
-      _failedLogins(MAX_FAILED_LOGINS, FAILED_LOGIN_WINDOW, clock), _resets(MAX_RESETS, RESET_WINDOW, clock)
-{}
+SignIn::SignIn(Database& database, const QString& mailProgram, const Clock& clock)
+    : _database(database), _clock(clock), _failedLogins(FAILED_LOGIN_LIMITS, clock),
+      _resets(RESET_LIMITS, clock)
+{
+    if (!mailProgram.isEmpty())
+        _mailer.emplace(database, mailProgram, clock);
+}
 
-LoginResult SignIn::Login(const LoginRequest& request)
+LoginResult SignIn::Login(const LoginRequest& request, const QString& client)
 {
     const User user = request.user.value_or(User{});
-    return user.token && !user.password ? LoginWithToken(user) : LoginWithPassword(user);
+    return user.token && !user.password ? LoginWithToken(user) : LoginWithPassword(user, client);
 }
 
 LoginResult SignIn::LoginWithToken(const User& user)
@@ -70,24 +73,23 @@ LoginResult SignIn::LoginWithToken(const User& user)
     Transaction transaction(_database);
     if (!HasValidToken(transaction, user))
         throw Refusals::SIGN_IN_EXPIRED;
-    return {.user = LoadUser(transaction, user.id), .token = user.token};
+    LoginResult result{.user = LoadUser(transaction, user.id), .token = user.token};
+    transaction.Commit();
+    return result;
 }
 
-LoginResult SignIn::LoginWithPassword(const User& user)
+LoginResult SignIn::LoginWithPassword(const User& user, const QString& client)
 {
     const QString emailKey = MatchKey(ValidEmail(user.email));
     const QString password = ValidPassword(user.password, false);
 
-    _failedLogins.Check(emailKey);
-    const auto hash = MatchingHash(FindCredentials(_database, emailKey, _clock()), password);
-    if (!hash) {
-        _failedLogins.Count(emailKey);
+    // Counted before the hashing, so that guesses sent at the same time cannot all get past the limit.
+    const int recentAttempts = _failedLogins.Begin(emailKey, client);
+    const auto hash = MatchingHash(FindCredentials(_database, emailKey, _clock()), password, recentAttempts);
+    if (!hash)
         throw Refusals::WRONG_CREDENTIALS;
-    }
 
-    // Hashing took a while: guesses sent at the same time may have used up the attempts, and the
-    // password may have been changed.
-    _failedLogins.Check(emailKey);
+    // Hashing took a while, and the password may have been changed meanwhile.
     Transaction transaction(_database);
     const Credentials current = FindCredentials(transaction, emailKey, _clock());
     if (hash == current.mailedPasswordHash)
@@ -98,33 +100,26 @@ LoginResult SignIn::LoginWithPassword(const User& user)
     LoginResult result{.user = LoadUser(transaction, current.userId),
                        .token = IssueToken(transaction, current.userId)};
     transaction.Commit();
+    _failedLogins.Withdraw(emailKey, client);
     return result;
 }
 
-ForgotPasswordResult SignIn::ForgotPassword(const ForgotPasswordRequest& request)
+ForgotPasswordResult SignIn::ForgotPassword(const ForgotPasswordRequest& request, const QString& client)
 {
     const QString emailKey =
         MatchKey(ValidEmail(request.user && request.user->email ? request.user->email : request.email));
-    if (_mailProgram.isEmpty())
+    if (!_mailer)
         throw Refusals::NO_MAIL_PROGRAM;
-    _resets.Count(emailKey);
-
-    // Hashed for an unknown address too, which would otherwise be answered much sooner.
-    const QString password = Secrets::NewPassword();
-    const QString passwordHash = Secrets::HashPassword(password);
-    const Credentials account = FindCredentials(_database, emailKey, _clock());
-    if (account.userId == 0)
-        return {};
-
-    // Stored last, so that a mail that fails leaves the password of an earlier one valid.
-    if (!MailPassword(_mailProgram, account.email, password))
-        throw Refusals::MAIL_FAILED;
-    Transaction transaction(_database);
-    transaction.Run("REPLACE INTO mailed_passwords (user_id, password_hash, expires_at) "
-                    "SELECT id, ?, ? FROM users WHERE id = ? AND email_key = ?",
-                    passwordHash, _clock() + MAILED_PASSWORD_LIFE, account.userId, emailKey);
-    transaction.Commit();
+    _resets.Begin(emailKey, client);
+    if (!_mailer->Ask(emailKey))
+        throw Refusals::TOO_MANY_ATTEMPTS;
     return {};
+}
+
+void SignIn::FinishMail()
+{
+    if (_mailer)
+        _mailer->Finish();
 }
 
 } // namespace zintari::server

@@ -1,31 +1,36 @@
 #pragma once
 
 #include "online/wire/Requests.h"
+#include "server/accounts/PasswordMailer.h"
 #include "server/accounts/Throttle.h"
 #include "server/storage/Database.h"
 
 namespace zintari::server {
 
 /// The operations that let a player into an existing account. Both are throttled by e-mail address,
-/// known or not, so that the throttle does not tell which addresses have an account.
+/// known or not, and by the client's address.
 class SignIn
 {
 public:
     /// `mailProgram` is empty on a server that cannot send mail.
-    SignIn(Database& database, QString mailProgram, const Clock& clock);
+    SignIn(Database& database, const QString& mailProgram, const Clock& clock);
 
-    LoginResult Login(const LoginRequest& request);
-    ForgotPasswordResult ForgotPassword(const ForgotPasswordRequest& request);
+    /// `client` is the address that the request came from.
+    LoginResult Login(const LoginRequest& request, const QString& client);
+    ForgotPasswordResult ForgotPassword(const ForgotPasswordRequest& request, const QString& client);
+
+    /// Returns once the new passwords asked for so far have been mailed or have failed.
+    void FinishMail();
 
 private:
     LoginResult LoginWithToken(const User& user);
-    LoginResult LoginWithPassword(const User& user);
+    LoginResult LoginWithPassword(const User& user, const QString& client);
 
     Database& _database;
-    const QString _mailProgram;
     const Clock _clock;
     Throttle _failedLogins;
     Throttle _resets;
+    std::optional<PasswordMailer> _mailer;
 };
 
 } // namespace zintari::server

@@ -2,36 +2,86 @@
 
 #include "server/Refusal.h"
 
+#include <algorithm>
+
 namespace zintari::server {
 
-Throttle::Throttle(int limit, std::chrono::seconds window, Clock clock)
-    : _limit(limit), _window(window), _clock(std::move(clock))
+namespace {
+
+bool Reached(int count, const Throttle::Limit& limit)
+{
+    return limit.count > 0 && count >= limit.count;
+}
+
+QString ClientKey(const QString& account, const QString& client)
+{
+    // Neither holds a line break.
+    return account + u'\n' + client;
+}
+
+} // namespace
+
+int Throttle::Window::CountSince(const QString& key, Time since) const
+{
+    const auto found = _times.constFind(key);
+    if (found == _times.cend())
+        return 0;
+    return static_cast<int>(std::ranges::count_if(*found, [since](Time time) { return time > since; }));
+}
+
+void Throttle::Window::Add(const QString& key, Time now)
+{
+    // Now and then, rather than at every attempt, the keys whose attempts no longer count are dropped.
+    if (now >= _nextSweep) {
+        for (auto entry = _times.begin(); entry != _times.end();) {
+            std::erase_if(*entry, [&](Time time) { return time <= now - _kept; });
+            entry = entry->empty() ? _times.erase(entry) : std::next(entry);
+        }
+        _nextSweep = now + _kept;
+    }
+    _times[key].push_back(now);
+}
+
+void Throttle::Window::RemoveLatest(const QString& key)
+{
+    const auto found = _times.find(key);
+    if (found == _times.end())
+        return;
+    found->pop_back();
+    if (found->empty())
+        _times.erase(found);
+}
+
+Throttle::Throttle(const Limits& limits, Clock clock)
+    : _limits(limits), _clock(std::move(clock)),
+      _byClient(std::max(limits.perClient.window, limits.perAccount.window)),
+      _byAccount(limits.perAccount.window), _byAddress(limits.perAddress.window)
 {}
 
-void Throttle::Check(const QString& key)
+int Throttle::Begin(const QString& account, const QString& client)
 {
     const std::scoped_lock lock(_mutex);
-    CheckLocked(key);
-}
-
-void Throttle::Count(const QString& key)
-{
-    const std::scoped_lock lock(_mutex);
-    CheckLocked(key);
-    _attempts.push_back({_clock(), key});
-    ++_countByKey[key];
-}
-
-void Throttle::CheckLocked(const QString& key)
-{
-    const Time windowStart = _clock() - _window;
-    while (!_attempts.empty() && _attempts.front().time <= windowStart) {
-        if (--_countByKey[_attempts.front().key] == 0)
-            _countByKey.remove(_attempts.front().key);
-        _attempts.pop_front();
-    }
-    if (_countByKey.value(key) >= _limit)
+    const Time now = _clock();
+    const QString clientKey = ClientKey(account, client);
+    const int byAddress = _byAddress.CountSince(client, now - _limits.perAddress.window);
+    const bool triedLately = _byClient.CountSince(clientKey, now - _limits.perAccount.window) > 0;
+    if (Reached(_byClient.CountSince(clientKey, now - _limits.perClient.window), _limits.perClient) ||
+        Reached(byAddress, _limits.perAddress) ||
+        (triedLately &&
+         Reached(_byAccount.CountSince(account, now - _limits.perAccount.window), _limits.perAccount)))
         throw Refusals::TOO_MANY_ATTEMPTS;
+    _byClient.Add(clientKey, now);
+    _byAccount.Add(account, now);
+    _byAddress.Add(client, now);
+    return byAddress;
+}
+
+void Throttle::Withdraw(const QString& account, const QString& client)
+{
+    const std::scoped_lock lock(_mutex);
+    _byClient.RemoveLatest(ClientKey(account, client));
+    _byAccount.RemoveLatest(account);
+    _byAddress.RemoveLatest(client);
 }
 
 } // namespace zintari::server

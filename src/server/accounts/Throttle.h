@@ -10,33 +10,59 @@
 
 namespace zintari::server {
 
-/// Allows each key so many attempts within a sliding window, and refuses more. Thread-safe.
+/// Counts attempts at accounts by the clients' addresses, and refuses one before any work is done for
+/// it: each address gets so many at one account and so many in all, and once an account has had many,
+/// an address that has already tried it lately gets none. A stranger's attempts thus never use up the
+/// owner's, while guessing from many addresses is slowed. Accounts are keys, known or not, so that a
+/// refusal tells nothing of which ones exist. Thread-safe.
 class Throttle
 {
 public:
-    Throttle(int limit, std::chrono::seconds window, Clock clock);
-
-    /// Refuses a key that has used up its attempts.
-    void Check(const QString& key);
-
-    /// Like Check, and uses up one attempt.
-    void Count(const QString& key);
-
-private:
-    struct Attempt
+    struct Limit
     {
-        Time time;
-        QString key;
+        int count; ///< 0 for no limit
+        std::chrono::seconds window;
     };
 
-    void CheckLocked(const QString& key);
+    struct Limits
+    {
+        Limit perClient;  ///< one address at one account
+        Limit perAccount; ///< at one account from anywhere
+        Limit perAddress; ///< from one address at any account
+    };
 
-    const int _limit;
-    const std::chrono::seconds _window;
+    Throttle(const Limits& limits, Clock clock);
+
+    /// Refuses the attempt or counts it. Returns how many attempts the address made lately before this
+    /// one, in all.
+    int Begin(const QString& account, const QString& client);
+
+    /// Takes back the client's latest attempt at the account, once it has succeeded.
+    void Withdraw(const QString& account, const QString& client);
+
+private:
+    /// The times of the attempts per key, for as long as they count.
+    class Window
+    {
+    public:
+        explicit Window(std::chrono::seconds kept) : _kept(kept) {}
+
+        int CountSince(const QString& key, Time since) const;
+        void Add(const QString& key, Time now);
+        void RemoveLatest(const QString& key);
+
+    private:
+        const std::chrono::seconds _kept;
+        QHash<QString, std::deque<Time>> _times; ///< oldest first
+        Time _nextSweep{};
+    };
+
+    const Limits _limits;
     const Clock _clock;
     std::mutex _mutex;
-    std::deque<Attempt> _attempts; ///< oldest first
-    QHash<QString, int> _countByKey;
+    Window _byClient;
+    Window _byAccount;
+    Window _byAddress;
 };
 
 } // namespace zintari::server

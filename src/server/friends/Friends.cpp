@@ -33,10 +33,12 @@ GetFriendsResult Friends::List(const GetFriendsRequest& request)
 {
     Transaction transaction(_database);
     const int userId = Authenticate(transaction, request);
-    return {.friends =
-                Players(transaction.Query("SELECT id, username FROM friends JOIN users ON id = friend_id "
-                                          "WHERE user_id = ? ORDER BY username_key",
-                                          userId))};
+    GetFriendsResult result{
+        .friends = Players(transaction.Query("SELECT id, username FROM friends JOIN users ON id = friend_id "
+                                             "WHERE user_id = ? ORDER BY username_key",
+                                             userId))};
+    transaction.Commit();
+    return result;
 }
 
 FindFriendResult Friends::Find(const FindFriendRequest& request)
@@ -46,15 +48,17 @@ FindFriendResult Friends::Find(const FindFriendRequest& request)
     const QString search = request.searchString.value_or(QString());
     if (search.size() > MAX_SEARCH_LENGTH)
         throw Refusals::OVERSIZED;
-    if (search.isEmpty())
-        return {};
 
     // instr has no wildcards. The exact name comes first, or longer ones could crowd it out for good.
-    return {.friends = Players(transaction.Query(
-                "SELECT id, username FROM users WHERE instr(username_key, ?1) > 0 AND id != ?2 "
-                "AND id NOT IN (SELECT friend_id FROM friends WHERE user_id = ?2) "
-                "ORDER BY username_key != ?1, username_key LIMIT ?3",
-                MatchKey(search), userId, MAX_CANDIDATES))};
+    FindFriendResult result;
+    if (const QString key = MatchKey(search); !key.isEmpty())
+        result.friends = Players(
+            transaction.Query("SELECT id, username FROM users WHERE instr(username_key, ?1) > 0 AND id != ?2 "
+                              "AND id NOT IN (SELECT friend_id FROM friends WHERE user_id = ?2) "
+                              "ORDER BY username_key != ?1, username_key LIMIT ?3",
+                              key, userId, MAX_CANDIDATES));
+    transaction.Commit();
+    return result;
 }
 
 AddFriendResult Friends::Add(const AddFriendRequest& request)

@@ -10,6 +10,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// A client that has not sent its headers by then sends nothing useful, and only holds a place.
+constexpr auto HEADERS_TIME = 5s;
 constexpr auto REQUEST_TIME = 10s;
 constexpr auto WRITE_TIME = 5s;
 constexpr auto LINGER_TIME = 1s;
@@ -17,8 +19,10 @@ constexpr int STOP_CHECK_MS = 100;
 
 } // namespace
 
-Connection::Connection(socket_t socket, size_t maxRequestBytes, const std::atomic<bool>& stopping)
-    : _socket(socket), _stopping(stopping), _requestDeadline(REQUEST_TIME), _bytesAllowed(maxRequestBytes)
+Connection::Connection(socket_t socket, std::string peer, size_t maxRequestBytes,
+                       const std::atomic<bool>& stopping)
+    : _socket(socket), _peer(std::move(peer)), _stopping(stopping), _headersDeadline(HEADERS_TIME),
+      _requestDeadline(REQUEST_TIME), _bytesAllowed(maxRequestBytes)
 {}
 
 Connection::~Connection()
@@ -34,7 +38,7 @@ Connection::~Connection()
 
 bool Connection::is_readable() const
 {
-    return !_unread.empty() || WaitFor(POLLIN, _requestDeadline);
+    return !_unread.empty() || WaitFor(POLLIN, _headersIn ? _requestDeadline : _headersDeadline);
 }
 
 bool Connection::is_writable() const
@@ -53,6 +57,7 @@ ssize_t Connection::read(char* data, size_t size)
             return received;
         _unread = {_buffer.data(), static_cast<size_t>(received)};
         _bytesAllowed -= _unread.size();
+        NoteHeadersEnd(_unread);
     }
     const size_t copied = _unread.copy(data, size);
     _unread.remove_prefix(copied);
@@ -70,6 +75,15 @@ ssize_t Connection::write(const char* data, size_t size)
         rest.remove_prefix(sent);
     }
     return static_cast<ssize_t>(size);
+}
+
+void Connection::NoteHeadersEnd(std::string_view received)
+{
+    if (_headersIn)
+        return;
+    const std::string joined = _lastBytes + std::string(received);
+    _headersIn = joined.find("\r\n\r\n") != std::string::npos || joined.find("\n\n") != std::string::npos;
+    _lastBytes = joined.substr(joined.size() - std::min<size_t>(joined.size(), 3));
 }
 
 bool Connection::WaitFor(short event, QDeadlineTimer deadline) const

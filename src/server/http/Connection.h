@@ -10,12 +10,13 @@
 namespace zintari::server {
 
 /// One client's socket, for one request. The library's own stream reads headers without limit and waits
-/// anew for every byte; this one bounds the size and the time of the request as a whole.
+/// anew for every byte; this one bounds the size of the request, the time until its headers are in,
+/// and the time of the request as a whole.
 class Connection : public httplib::Stream
 {
 public:
     /// Takes over the socket. Waiting for the client ends as soon as `stopping` is set.
-    Connection(socket_t socket, size_t maxRequestBytes, const std::atomic<bool>& stopping);
+    Connection(socket_t socket, std::string peer, size_t maxRequestBytes, const std::atomic<bool>& stopping);
     ~Connection() override;
     Q_DISABLE_COPY_MOVE(Connection)
 
@@ -25,16 +26,21 @@ public:
     ssize_t write(const char* data, size_t size) override;
     socket_t socket() const override { return _socket; }
 
-    // No operation depends on an address.
-    void get_remote_ip_and_port(std::string&, int&) const override {}
+    /// Only the address: it becomes the request's remote_addr.
+    void get_remote_ip_and_port(std::string& ip, int&) const override { ip = _peer; }
     void get_local_ip_and_port(std::string&, int&) const override {}
 
 private:
     bool WaitFor(short event, QDeadlineTimer deadline) const;
+    void NoteHeadersEnd(std::string_view received);
 
     const socket_t _socket;
+    const std::string _peer;
     const std::atomic<bool>& _stopping;
+    const QDeadlineTimer _headersDeadline;
     const QDeadlineTimer _requestDeadline;
+    bool _headersIn = false;
+    std::string _lastBytes; ///< of what came before, where the blank line after the headers may begin
     size_t _bytesAllowed;
     std::array<char, 4096> _buffer{};
     std::string_view _unread;

@@ -1,5 +1,6 @@
 #include "server/http/HttpServer.h"
 
+#include "server/http/ClientAddress.h"
 #include "server/http/Connection.h"
 
 #include <QSemaphore>
@@ -7,6 +8,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <latch>
+#include <memory>
 #include <stdexcept>
 
 namespace zintari::server {
@@ -18,11 +21,21 @@ constexpr size_t MAX_BODY_BYTES = 128 * 1024;
 constexpr size_t MAX_HEADER_BYTES = 16 * 1024;
 
 /// The library cannot serve descriptors from 1024 up. Further clients wait in the kernel's queue.
-constexpr int MAX_CONNECTIONS = 900;
+constexpr int MAX_SOCKETS = 960;
+
+/// Kept below the sockets, so that there are always threads to turn a client away at once. One address
+/// gets a third of them at most, which is still room for a crowd of players behind one router.
+constexpr Admission::Limits CONNECTION_LIMITS{
+    .total = 900, .perAddress = 300, .reserve = 100, .fewInReserve = 8};
+
+constexpr std::string_view TURNED_AWAY = "HTTP/1.1 503 Service Unavailable\r\n"
+                                         "Content-Length: 0\r\nConnection: close\r\n\r\n";
 
 /// The library matches a Range header with a recursive regular expression. The longest header that it
 /// accepts overflows the smaller stacks that threads get by default under some resource limits.
 constexpr uint STACK_BYTES = 8 * 1024 * 1024;
+
+constexpr int READY_THREADS = 128;
 
 /// A pool that grows with the connections, where the library's own has a fixed handful of threads.
 class ConnectionThreads : public httplib::TaskQueue
@@ -30,8 +43,17 @@ class ConnectionThreads : public httplib::TaskQueue
 public:
     ConnectionThreads()
     {
-        _pool.setMaxThreadCount(MAX_CONNECTIONS);
+        _pool.setMaxThreadCount(MAX_SOCKETS);
         _pool.setStackSize(STACK_BYTES);
+        // Password hashing maps and unmaps a lot of memory, and meanwhile a new thread takes a good
+        // while to start, which would hold up every client after it. So there are threads ready for a
+        // crowd, and threads once started stay.
+        _pool.setExpiryTimeout(-1);
+        // Each holds on to the latch: a thread may still be inside it when the last one arrives.
+        const auto started = std::make_shared<std::latch>(READY_THREADS);
+        for (int thread = 0; thread < READY_THREADS; ++thread)
+            _pool.start([started] { started->arrive_and_wait(); });
+        started->wait();
     }
 
     void enqueue(std::function<void()> serve) override
@@ -46,7 +68,7 @@ public:
     void shutdown() override { _pool.waitForDone(); }
 
 private:
-    QSemaphore _vacancies{MAX_CONNECTIONS};
+    QSemaphore _vacancies{MAX_SOCKETS};
     QThreadPool _pool;
 };
 
@@ -64,7 +86,9 @@ void AskForPlainReply(httplib::Request& request)
 
 } // namespace
 
-HttpServer::HttpServer(const Api& api, const QString& host, int port) : _api(api)
+HttpServer::HttpServer(const Api& api, const server::Options& options)
+    : _api(api), _trustedProxy(options.trustedProxy),
+      _admission(CONNECTION_LIMITS, AddressKey(options.trustedProxy))
 {
     new_task_queue = [] { return new ConnectionThreads; };
 
@@ -76,7 +100,7 @@ HttpServer::HttpServer(const Api& api, const QString& host, int port) : _api(api
         return HandlerResponse::Handled;
     });
     Post(".*", HandlerWithContentReader(std::bind_front(&HttpServer::Answer, this)));
-    Bind(host, port);
+    Bind(options.host, options.port);
 }
 
 void HttpServer::Bind(const QString& host, int port)
@@ -126,7 +150,7 @@ void HttpServer::Answer(const httplib::Request& request, httplib::Response& resp
 
     QByteArray reply;
     if (!request.is_multipart_form_data() && readBody(append))
-        reply = _api.Answer(OperationPath(request), QByteArray::fromStdString(form));
+        reply = _api.Answer(OperationPath(request), QByteArray::fromStdString(form), ClientOf(request));
     else
         reply = Api::RefusalReply(form.size() > MAX_BODY_BYTES ? Refusals::OVERSIZED : Refusals::MALFORMED);
 
@@ -135,9 +159,29 @@ void HttpServer::Answer(const httplib::Request& request, httplib::Response& resp
     response.set_content(reply.toStdString(), "application/json; charset=utf-8");
 }
 
+QString HttpServer::ClientOf(const httplib::Request& request) const
+{
+    const QHostAddress peer(QString::fromStdString(request.remote_addr));
+    const size_t forwards = request.get_header_value_count("X-Forwarded-For");
+    if (_trustedProxy.isNull() || !peer.isEqual(_trustedProxy, QHostAddress::ConvertV4MappedToIPv4) ||
+        forwards == 0)
+        return AddressKey(peer);
+    const QHostAddress client = ForwardedFor(request.get_header_value("X-Forwarded-For", forwards - 1));
+    return AddressKey(client.isNull() ? peer : client);
+}
+
 bool HttpServer::process_and_close_socket(socket_t socket)
 {
-    Connection connection(socket, MAX_HEADER_BYTES + MAX_BODY_BYTES, _stopping);
+    const QHostAddress peer = PeerAddress(socket);
+    const std::optional<Admission::Place> place = _admission.Admit(AddressKey(peer));
+    if (!place) {
+        send(socket, TURNED_AWAY.data(), TURNED_AWAY.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        close(socket);
+        return false;
+    }
+
+    Connection connection(socket, peer.toString().toStdString(), MAX_HEADER_BYTES + MAX_BODY_BYTES,
+                          _stopping);
     try {
         bool closedByClient = false;
         return process_request(connection, true, closedByClient, AskForPlainReply);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/Api.h"
+#include "server/http/Admission.h"
 
 #include <httplib.h>
 
@@ -9,12 +10,12 @@
 namespace zintari::server {
 
 /// Serves the Api over HTTP. Each connection gets a thread and carries one request, so an idle client
-/// keeps nobody waiting.
+/// keeps nobody waiting, and clients who open connections and send nothing get only their share.
 class HttpServer : private httplib::Server
 {
 public:
-    /// Takes the port, or a free one for port 0. Throws std::runtime_error when it cannot.
-    HttpServer(const Api& api, const QString& host, int port);
+    /// Takes the options' port, or a free one for port 0. Throws std::runtime_error when it cannot.
+    HttpServer(const Api& api, const server::Options& options);
 
     const QString& url() const { return _url; }
 
@@ -28,9 +29,13 @@ private:
     void Bind(const QString& host, int port);
     void Answer(const httplib::Request& request, httplib::Response& response,
                 const httplib::ContentReader& readBody) const;
+    /// The address that the client is counted by.
+    QString ClientOf(const httplib::Request& request) const;
     bool process_and_close_socket(socket_t socket) override;
 
     const Api& _api;
+    const QHostAddress _trustedProxy;
+    Admission _admission;
     QString _url;
     std::atomic<bool> _stopping = false;
 };

@@ -47,7 +47,10 @@ GethighscoreResult Statistics::Highscore(const GetHighscoreRequest& request)
 {
     Transaction transaction(_database);
     const int userId = Authenticate(transaction, request);
-    return {.highscore = BestScore(transaction, userId, ValidGametype(request.gametype)).value_or(0)};
+    GethighscoreResult result{
+        .highscore = BestScore(transaction, userId, ValidGametype(request.gametype)).value_or(0)};
+    transaction.Commit();
+    return result;
 }
 
 GetGameStatsResult Statistics::GameStats(const GetGameStatsRequest& request)
@@ -56,10 +59,13 @@ GetGameStatsResult Statistics::GameStats(const GetGameStatsRequest& request)
     const User user = LoadUser(transaction, Authenticate(transaction, request));
     const Gametype gametype = ValidGametype(request.gametype);
     const std::optional<int> best = BestScore(transaction, user.id, gametype);
-    return {.highscore = best.value_or(0),
-            .recentScores = RecentScores(transaction, user.id, gametype, GRAPH_POINTS),
-            .friendScores = FriendsBestScores(transaction, user.id, gametype),
-            .betterThanAgeCategoryPercent = _ranking.BeatenPercent(gametype, user.yob, best)};
+    GetGameStatsResult result{.highscore = best.value_or(0),
+                              .recentScores = RecentScores(transaction, user.id, gametype, GRAPH_POINTS),
+                              .friendScores = FriendsBestScores(transaction, user.id, gametype),
+                              .betterThanAgeCategoryPercent =
+                                  _ranking.BeatenPercent(gametype, user.yob, best)};
+    transaction.Commit();
+    return result;
 }
 
 CompareStatsResult Statistics::Compare(const CompareStatsRequest& request)
@@ -69,7 +75,10 @@ CompareStatsResult Statistics::Compare(const CompareStatsRequest& request)
     const int friendId = request.friendUser.value_or(User{}).id;
     if (!transaction.Exists("SELECT 1 FROM friends WHERE user_id = ? AND friend_id = ?", userId, friendId))
         throw Refusals::NOT_A_FRIEND;
-    return {.myScores = BestScores(transaction, userId), .friendScores = BestScores(transaction, friendId)};
+    CompareStatsResult result{.myScores = BestScores(transaction, userId),
+                              .friendScores = BestScores(transaction, friendId)};
+    transaction.Commit();
+    return result;
 }
 
 } // namespace zintari::server

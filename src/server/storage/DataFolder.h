@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 
 namespace zintari::server {
@@ -11,12 +10,15 @@ class DataFolder
 {
 public:
     explicit DataFolder(const QString& path);
+    ~DataFolder();
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
 
     QString databasePath() const { return _path + "/zintari.sqlite"; }
 
 private:
     QString _path;
-    QLockFile _lock;
+    int _lock = -1;
 };
 
 } // namespace zintari::server

@@ -101,7 +101,7 @@ void Database::Close::operator()(sqlite3_stmt* statement) const
     sqlite3_finalize(statement);
 }
 
-Database::Database(const QString& filePath, Sql schema)
+Database::Database(const QString& filePath, Sql schema, Clock clock) : _clock(std::move(clock))
 {
     sqlite3* connection = nullptr;
     const int status =

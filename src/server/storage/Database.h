@@ -70,8 +70,8 @@ private:
 class Database
 {
 public:
-    /// Opens or creates the file and runs the script `schema` on it.
-    Database(const QString& filePath, Sql schema);
+    /// Opens or creates the file and runs the script `schema` on it. `clock` gives transactions their time.
+    Database(const QString& filePath, Sql schema, Clock clock = SystemTime);
 
 private:
     friend class Transaction;
@@ -85,6 +85,7 @@ private:
     void RunScript(Sql script);
     sqlite3_stmt* Prepared(Sql sql);
 
+    const Clock _clock;
     std::mutex _mutex;
     std::unique_ptr<sqlite3, Close> _connection;
     std::unordered_map<std::string_view, std::unique_ptr<sqlite3_stmt, Close>> _statements;
@@ -106,6 +107,9 @@ public:
     void Run(Sql sql, const auto&... parameters) { Query(sql, parameters...).Next(); }
     bool Exists(Sql sql, const auto&... parameters) { return Query(sql, parameters...).Next(); }
     int lastInsertedId() const;
+
+    /// The time of the database's clock.
+    Time now() const { return _database._clock(); }
 
     /// The changes are on disk when this returns.
     void Commit() { Run("COMMIT"); }

@@ -4,7 +4,8 @@
 
 namespace zintari::server {
 
-/// The server's tables. Times are seconds since 1970; a *_key column is the MatchKey of its neighbour.
+/// The server's tables, as a new database gets them; UpgradeAccounts brings an older one up to date.
+/// Times are seconds since 1970; a *_key column is the MatchKey of its neighbour.
 inline constexpr Sql SCHEMA = R"(
     BEGIN IMMEDIATE;
 
@@ -22,6 +23,8 @@ inline constexpr Sql SCHEMA = R"(
     CREATE TABLE IF NOT EXISTS tokens (
         user_id    INTEGER NOT NULL REFERENCES users,
         token_hash BLOB NOT NULL,
+        serial     INTEGER NOT NULL, -- counts up per player
+        used_at    INTEGER NOT NULL, -- to within a day
         PRIMARY KEY (user_id, token_hash)
     ) STRICT, WITHOUT ROWID;
 
@@ -56,7 +59,6 @@ inline constexpr Sql SCHEMA = R"(
         PRIMARY KEY (user_id, gametype)
     ) STRICT, WITHOUT ROWID;
 
-    PRAGMA user_version = 1;
     COMMIT;
 )";
 

@@ -2,9 +2,11 @@
 #include "online/account/UserManager.h"
 #include "support/OnlineTest.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QThread>
 
 namespace zintari {
 
@@ -17,11 +19,16 @@ struct Mailbox
     {
         QFile file(program);
         file.open(QFile::WriteOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        file.write("#!/bin/sh\ncat > \"$0.out\"\n");
+        file.write("#!/bin/sh\ncat > \"$0.part\" && mv \"$0.part\" \"$0.out\"\n");
     }
 
+    /// The server mails on a thread of its own, and stores the password once the mail program is done.
     QString MailedPassword() const
     {
+        using namespace std::chrono_literals;
+        for (const QDeadlineTimer patience(5s); !QFile::exists(program + ".out") && !patience.hasExpired();)
+            QThread::msleep(10);
+        QThread::msleep(300);
         QFile file(program + ".out");
         file.open(QFile::ReadOnly);
         return QRegularExpression("wachtwoord is: (\\w+)").match(file.readAll()).captured(1);
