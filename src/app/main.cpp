@@ -1,6 +1,7 @@
 #include "BuildSettings.h"
 #include "app/App.h"
 #include "app/FrameLoop.h"
+#include "app/Renderer.h"
 #include "app/Screens.h"
 #include "engine/Picture.h"
 #include "framework/Settings.h"
@@ -93,6 +94,7 @@ int main(int argc, char** argv)
              EXIT_FAILURE);
 
     const QGuiApplication application(argc, argv);
+    ChooseRenderer();
     App app(MakeDesktopPlatform(commandLine.serverUrl, commandLine.dataDir),
             {.dataDir = commandLine.dataDir});
     OpenWindow(app.engine().window());
