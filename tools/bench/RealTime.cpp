@@ -12,9 +12,9 @@
 
 #include <QGuiApplication>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <iostream>
@@ -181,7 +181,8 @@ void MeasureStillScreen(Report& report)
 
         const Activity still = Watch(desktop.window);
         report.AtMost("Drawn", still.frames, 0, "frames");
-        report.AtMost("Share of a core, offscreen", still.percentOfCore, MOST_OF_A_CORE_ON_A_STILL_SCREEN, "%");
+        report.AtMost("Share of a core, offscreen", still.percentOfCore, MOST_OF_A_CORE_ON_A_STILL_SCREEN,
+                      "%");
         desktop.window.showMinimized();
         report.AtMost("Share of a core when minimised", Watch(desktop.window).percentOfCore,
                       still.percentOfCore, "%");

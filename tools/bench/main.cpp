@@ -15,12 +15,9 @@ namespace {
 
 constexpr int EXIT_BAD_USAGE = 2;
 
-const std::pair<QString, void (*)(Report&)> SECTIONS[] = {{"start", MeasureStart},
-                                                          {"still", MeasureStillScreen},
-                                                          {"menu", MeasureMainMenu},
-                                                          {"frames", MeasureFrames},
-                                                          {"memory", MeasureMemoryGrowth},
-                                                          {"server", MeasureServer}};
+const std::pair<QString, void (*)(Report&)> SECTIONS[] = {
+    {"start", MeasureStart},   {"still", MeasureStillScreen},   {"menu", MeasureMainMenu},
+    {"frames", MeasureFrames}, {"memory", MeasureMemoryGrowth}, {"server", MeasureServer}};
 
 int RunSections(const QStringList& wanted)
 {
