@@ -2,20 +2,87 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QQuickWindow>
+#include <QSGRenderNode>
 
 namespace zintari {
 
+/// All that a box shows, in the item's units.
+struct RoundedBox::Shape
+{
+    QRectF rect;
+    qreal radius;
+    QColor color;
+    qreal borderWidth;
+    QColor borderColor;
+};
+
 namespace {
+
+using Shape = RoundedBox::Shape;
 
 constexpr qsizetype CACHE_BYTES = 4 << 20;
 
 QPainterPath RoundedRect(const QRectF& rect, qreal radius)
 {
     QPainterPath path;
+    if (rect.isEmpty())
+        return path;
     const qreal fitting = std::clamp(radius, 0.0, std::min(rect.width(), rect.height()) / 2);
     path.addRoundedRect(rect, fitting, fitting);
     return path;
 }
+
+// The border lies inside the edge. Under an opaque fill it covers the whole shape, so that no seam
+// shows where the two meet; under any other it is a ring, so that it does not show through.
+void Paint(QPainter& painter, const Shape& shape)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const qreal border = shape.borderWidth;
+    const QPainterPath outer = RoundedRect(shape.rect, shape.radius);
+    const QPainterPath inner =
+        RoundedRect(shape.rect.adjusted(border, border, -border, -border), shape.radius - border);
+    if (border > 0)
+        painter.fillPath(shape.color.alpha() == 255 ? outer : outer.subtracted(inner), shape.borderColor);
+    if (shape.color.alpha() > 0)
+        painter.fillPath(inner, shape.color);
+}
+
+/// Paints a box straight into the window with the software renderer's painter, as cheaply as it
+/// paints a plain rectangle: a picture of the box would have to be blended in at every repaint.
+class PaintedBox : public QSGRenderNode
+{
+public:
+    explicit PaintedBox(QQuickWindow& window) : _window(window) {}
+
+    void Set(const Shape& shape)
+    {
+        _shape = shape;
+        markDirty(DirtyMaterial);
+    }
+
+    void render(const RenderState* state) override
+    {
+        auto* painter = static_cast<QPainter*>(
+            _window.rendererInterface()->getResource(&_window, QSGRendererInterface::PainterResource));
+        painter->save();
+        if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty())
+            painter->setClipRegion(*clip, Qt::ReplaceClip);
+        painter->setTransform(matrix()->toTransform());
+        painter->setOpacity(inheritedOpacity());
+        Paint(*painter, _shape);
+        painter->restore();
+    }
+
+    StateFlags changedStates() const override { return BlendState; }
+    RenderingFlags flags() const override { return BoundedRectRendering; }
+    QRectF rect() const override { return _shape.rect; }
+
+private:
+    QQuickWindow& _window;
+    Shape _shape;
+};
 
 } // namespace
 
@@ -52,12 +119,31 @@ void RoundedBox::setRadius(qreal radius)
     emit radiusChanged();
 }
 
-// Drawn in the layout's units, scaled to the pixels. The fill replaces the border's colour inside
-// it rather than lying over it, so a translucent fill shows no border under it.
+RoundedBox::Shape RoundedBox::shape() const
+{
+    const bool bordered = _border.width() > 0 && _border.color().alpha() > 0;
+    return {boundingRect(), _radius, _color, bordered ? _border.width() : 0, _border.color()};
+}
+
+QSGNode* RoundedBox::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data)
+{
+    if (window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+        return RenderedItem::updatePaintNode(oldNode, data);
+    const Shape drawn = shape();
+    if (drawn.rect.isEmpty() || (drawn.color.alpha() == 0 && drawn.borderWidth == 0)) {
+        delete oldNode;
+        return nullptr;
+    }
+    auto* node = oldNode ? static_cast<PaintedBox*>(oldNode) : new PaintedBox(*window());
+    node->Set(drawn);
+    return node;
+}
+
+// Drawn in the layout's units, scaled to the pixels.
 QImage RoundedBox::Render(QSize room) const
 {
-    const qreal borderWidth = _border.width() > 0 && _border.color().alpha() > 0 ? _border.width() : 0;
-    if (_color.alpha() == 0 && borderWidth == 0)
+    const Shape drawn = shape();
+    if (drawn.color.alpha() == 0 && drawn.borderWidth == 0)
         return {};
 
     static ImageCache cache(CACHE_BYTES);
@@ -68,23 +154,14 @@ QImage RoundedBox::Render(QSize room) const
                             .arg(height())
                             .arg(_radius)
                             .arg(_color.name(QColor::HexArgb))
-                            .arg(borderWidth)
+                            .arg(drawn.borderWidth)
                             .arg(_border.color().name(QColor::HexArgb));
     return cache.Get(key, [&] {
         QImage image(room, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
         painter.scale(room.width() / width(), room.height() / height());
-        const QRectF outer = boundingRect();
-        const QRectF inner = outer.adjusted(borderWidth, borderWidth, -borderWidth, -borderWidth);
-        if (borderWidth > 0) {
-            painter.fillPath(RoundedRect(outer, _radius), _border.color());
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-        }
-        if (!inner.isEmpty())
-            painter.fillPath(RoundedRect(inner, _radius - borderWidth), _color);
+        Paint(painter, drawn);
         return image;
     });
 }

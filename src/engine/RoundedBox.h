@@ -53,10 +53,17 @@ signals:
     void colorChanged();
     void radiusChanged();
 
+public:
+    struct Shape;
+
 protected:
+    /// The software renderer paints the box itself; the others draw it as a picture.
+    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
     QImage Render(QSize room) const override;
 
 private:
+    Shape shape() const;
+
     QColor _color{Qt::white};
     qreal _radius = 0;
     BoxBorder _border;

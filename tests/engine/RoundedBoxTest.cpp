@@ -4,6 +4,7 @@
 #include "support/AppTest.h"
 #include "support/InlineLayout.h"
 
+#include <QPainter>
 #include <QQuickWindow>
 
 namespace zintari {
@@ -79,6 +80,33 @@ INSTANTIATE_TEST_SUITE_P(
                     Box{0.6, {40.7, 33.1, 220.4, 180.9}, 32, 12, QColor("#b8c4d2")},
                     Box{0.55, {40.7, 33.1, 220.4, 180.9}, 32, 12, QColor(255, 255, 255, 0x80)}));
 
+/// What the pixels of `shot` should be where `box` was drawn with its top left corner at `origin`.
+void ExpectDrawn(const QImage& shot, const Box& box, QPointF origin)
+{
+    const qreal scale = box.scale;
+    const QRectF outer(origin, box.rect.size() * scale);
+    const qreal border = box.borderWidth * scale;
+    const QRectF inner = outer.adjusted(border, border, -border, -border);
+    const qreal innerRadius = (box.radius - box.borderWidth) * scale;
+    const qreal alpha = box.fill.alphaF();
+    const QColor fill = QColor::fromRgbF(box.fill.redF() * alpha + BACKGROUND.redF() * (1 - alpha),
+                                         box.fill.greenF() * alpha + BACKGROUND.greenF() * (1 - alpha),
+                                         box.fill.blueF() * alpha + BACKGROUND.blueF() * (1 - alpha));
+    const auto wanted = [&](QPointF centre) -> std::optional<QColor> {
+        const qreal fromInner = DistanceOutside(inner, innerRadius, centre);
+        if (fromInner <= -CLEAR_OF_THE_EDGE)
+            return fill;
+        if (fromInner >= CLEAR_OF_THE_EDGE)
+            return BORDER;
+        return std::nullopt;
+    };
+    EXPECT_THAT(WrongPixels(shot, outer, box.radius * scale, wanted), testing::IsEmpty());
+
+    const QPointF outside(outer.left() + CLEAR_OF_THE_EDGE, outer.top() + CLEAR_OF_THE_EDGE);
+    EXPECT_TRUE(Near(shot.pixelColor(outside.toPoint()), BACKGROUND)) << "a corner is not rounded";
+}
+
+// How the software renderer draws it.
 TEST_P(RoundedBoxDrawingTest, FillsItsShapeInOnePieceWithTheBorderInsideItsEdge)
 {
     const Box box = GetParam();
@@ -101,29 +129,31 @@ TEST_P(RoundedBoxDrawingTest, FillsItsShapeInOnePieceWithTheBorderInsideItsEdge)
                  .arg(box.borderWidth)
                  .arg(BORDER.name())
                  .toUtf8());
-    const QImage shot = app.Screenshot();
+    ExpectDrawn(app.Screenshot(), box, r.topLeft() * box.scale);
+}
 
-    const qreal scale = box.scale;
-    const QRectF outer(r.topLeft() * scale, r.size() * scale);
-    const qreal border = box.borderWidth * scale;
-    const QRectF inner = outer.adjusted(border, border, -border, -border);
-    const qreal innerRadius = (box.radius - box.borderWidth) * scale;
-    const qreal alpha = box.fill.alphaF();
-    const QColor fill = QColor::fromRgbF(box.fill.redF() * alpha + BACKGROUND.redF() * (1 - alpha),
-                                         box.fill.greenF() * alpha + BACKGROUND.greenF() * (1 - alpha),
-                                         box.fill.blueF() * alpha + BACKGROUND.blueF() * (1 - alpha));
-    const auto wanted = [&](QPointF centre) -> std::optional<QColor> {
-        const qreal fromInner = DistanceOutside(inner, innerRadius, centre);
-        if (fromInner <= -CLEAR_OF_THE_EDGE)
-            return fill;
-        if (fromInner >= CLEAR_OF_THE_EDGE)
-            return BORDER;
-        return std::nullopt;
-    };
-    EXPECT_THAT(WrongPixels(shot, outer, box.radius * scale, wanted), testing::IsEmpty());
+class PictureOfABox : public RoundedBox
+{
+public:
+    using RoundedBox::Render;
+};
 
-    const QPointF outside(outer.left() + CLEAR_OF_THE_EDGE, outer.top() + CLEAR_OF_THE_EDGE);
-    EXPECT_TRUE(Near(shot.pixelColor(outside.toPoint()), BACKGROUND)) << "a corner is not rounded";
+// The picture that the other renderers draw, at the box's size in pixels.
+TEST_P(RoundedBoxDrawingTest, MakesAPictureOfTheSameShape)
+{
+    const Box box = GetParam();
+    PictureOfABox item;
+    item.setSize(box.rect.size());
+    item.setRadius(box.radius);
+    item.setColor(box.fill);
+    item.border()->setWidth(box.borderWidth);
+    item.border()->setColor(BORDER);
+    const QImage picture = item.Render((box.rect.size() * box.scale).toSize());
+
+    QImage shot(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    shot.fill(BACKGROUND);
+    QPainter(&shot).drawImage(0, 0, picture);
+    ExpectDrawn(shot, box, {});
 }
 
 // The canvas is then at a scale of 0.475, as in a window that a screen 1024 pixels high makes.
