@@ -1,6 +1,7 @@
 #include "BuildSettings.h"
 #include "app/App.h"
 #include "app/FrameLoop.h"
+#include "app/Renderer.h"
 #include "app/Screens.h"
 #include "engine/Picture.h"
 #include "framework/Settings.h"
@@ -132,6 +133,7 @@ int main(int argc, char** argv)
     const QGuiApplication application(argc, argv);
     QLockFile dataLock(commandLine.dataDir + "/zintari.lock");
     HoldDataFolder(dataLock, commandLine.dataDir);
+    ChooseRenderer();
 
     // Ends after the app, which may still send a request on its way out.
     std::unique_ptr<LocalServer> ownServer;

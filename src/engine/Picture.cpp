@@ -1,10 +1,7 @@
 #include "engine/Picture.h"
 
-#include <QCache>
 #include <QFile>
 #include <QPainter>
-#include <QQuickWindow>
-#include <QSGImageNode>
 #include <QSvgRenderer>
 
 namespace zintari {
@@ -13,7 +10,7 @@ namespace {
 
 constexpr qsizetype CACHE_BYTES = 4 << 20;
 
-QImage Render(const QString& source, QSize room, const QColor& color)
+QImage RenderSvg(const QString& source, QSize room, const QColor& color)
 {
     QSvgRenderer svg(Picture::FileOf(source));
     QImage image(svg.defaultSize().scaled(room, Qt::KeepAspectRatio).expandedTo({1, 1}),
@@ -28,27 +25,7 @@ QImage Render(const QString& source, QSize room, const QColor& color)
     return image;
 }
 
-QImage CachedRender(const QString& source, QSize room, const QColor& color)
-{
-    static QCache<QString, QImage> cache(CACHE_BYTES);
-    const QString key = QStringLiteral("%1 %2x%3 %4")
-                            .arg(source)
-                            .arg(room.width())
-                            .arg(room.height())
-                            .arg(color.isValid() ? color.name(QColor::HexArgb) : QString());
-    if (const QImage* cached = cache.object(key))
-        return *cached;
-    QImage image = Render(source, room, color);
-    cache.insert(key, new QImage(image), image.sizeInBytes());
-    return image;
-}
-
 } // namespace
-
-Picture::Picture(QQuickItem* parent) : QQuickItem(parent)
-{
-    setFlag(ItemHasContents);
-}
 
 QString Picture::FileOf(const QString& source)
 {
@@ -73,53 +50,24 @@ void Picture::setColor(const QColor& color)
     emit colorChanged();
 }
 
-QSGNode* Picture::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* /*data*/)
+QImage Picture::Render(QSize room) const
 {
-    const QSize room = PixelSize();
-    if (_source.isEmpty() || room.isEmpty() || !isVisible()) {
-        delete oldNode;
-        return nullptr;
-    }
+    if (_source.isEmpty())
+        return {};
+    static ImageCache cache(CACHE_BYTES);
+    const QString key = QStringLiteral("%1 %2x%3 %4")
+                            .arg(_source)
+                            .arg(room.width())
+                            .arg(room.height())
+                            .arg(_color.isValid() ? _color.name(QColor::HexArgb) : QString());
+    return cache.Get(key, [&] { return RenderSvg(_source, room, _color); });
+}
 
-    auto* node = oldNode ? static_cast<QSGImageNode*>(oldNode) : window()->createImageNode();
-    const QImage image = CachedRender(_source, room, _color);
-    if (std::exchange(_shownImageKey, image.cacheKey()) != image.cacheKey() || !oldNode) {
-        node->setTexture(window()->createTextureFromImage(image));
-        node->setOwnsTexture(true);
-        node->setSourceRect(image.rect());
-        node->setFiltering(QSGTexture::Linear);
-    }
-    QRectF rect({}, QSizeF(image.size()).scaled(size(), Qt::KeepAspectRatio));
+QRectF Picture::PlaceOf(QSize imageSize) const
+{
+    QRectF rect({}, QSizeF(imageSize).scaled(size(), Qt::KeepAspectRatio));
     rect.moveCenter(boundingRect().center());
-    node->setRect(rect);
-    return node;
-}
-
-void Picture::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
-{
-    QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size())
-        update();
-}
-
-void Picture::itemChange(ItemChange change, const ItemChangeData& data)
-{
-    QQuickItem::itemChange(change, data);
-    if (change == ItemSceneChange && data.window) {
-        connect(data.window, &QWindow::widthChanged, this, &QQuickItem::update, Qt::UniqueConnection);
-        connect(data.window, &QWindow::heightChanged, this, &QQuickItem::update, Qt::UniqueConnection);
-    } else if (change == ItemVisibleHasChanged || change == ItemDevicePixelRatioHasChanged) {
-        update();
-    }
-}
-
-// Only the layout's scales count. The code's scale is left out, so an animation renders nothing anew.
-QSize Picture::PixelSize() const
-{
-    qreal pixelsPerUnit = window()->effectiveDevicePixelRatio();
-    for (const QQuickItem* item = this; item; item = item->parentItem())
-        pixelsPerUnit *= std::abs(item->scale());
-    return (size() * pixelsPerUnit).toSize();
+    return rect;
 }
 
 } // namespace zintari

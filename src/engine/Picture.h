@@ -1,12 +1,13 @@
 #pragma once
 
+#include "engine/RenderedItem.h"
+
 #include <QColor>
-#include <QQuickItem>
 
 namespace zintari {
 
 /// An SVG from the assets, drawn sharp at the size it has on the screen and centred in the item.
-class Picture : public QQuickItem
+class Picture : public RenderedItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -16,7 +17,7 @@ class Picture : public QQuickItem
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
 
 public:
-    explicit Picture(QQuickItem* parent = nullptr);
+    using RenderedItem::RenderedItem;
 
     /// The resource file behind a source.
     static QString FileOf(const QString& source);
@@ -31,16 +32,12 @@ signals:
     void colorChanged();
 
 protected:
-    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
-    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
-    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    QImage Render(QSize room) const override;
+    QRectF PlaceOf(QSize imageSize) const override;
 
 private:
-    QSize PixelSize() const;
-
     QString _source;
     QColor _color;
-    qint64 _shownImageKey = 0;
 };
 
 } // namespace zintari

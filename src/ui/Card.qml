@@ -10,14 +10,14 @@ Item {
     property alias border: face.border
     property bool sunken
 
-    Rectangle {
+    RoundedBox {
         y: Theme.lip
         width: parent.width
         height: parent.height
         radius: card.radius
         color: Qt.darker(card.color, 1.35)
     }
-    Rectangle {
+    RoundedBox {
         id: face
         y: card.sunken ? Theme.lip / 2 : 0
         width: parent.width

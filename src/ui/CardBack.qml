@@ -7,7 +7,7 @@ Card {
 
     color: Theme.memory
 
-    Rectangle {
+    RoundedBox {
         anchors { fill: parent; margins: 14 }
         radius: card.radius - 12
         color: Theme.clear

@@ -2,7 +2,7 @@ import QtQuick
 import Zintari
 
 // An icon on a disc that says at a glance what a screen is about.
-Rectangle {
+RoundedBox {
     id: emblem
 
     property alias icon: icon.name

@@ -2,7 +2,7 @@ import QtQuick
 import Zintari
 
 // A game's icon on the colour of its category.
-Rectangle {
+RoundedBox {
     id: badge
 
     property string gameId

@@ -31,7 +31,7 @@ T.TextField {
         color: Theme.ink
         visible: field.cursorVisible
     }
-    background: Rectangle {
+    background: RoundedBox {
         radius: Theme.radius
         color: Theme.card
         border { color: field.activeFocus ? Theme.accent : Theme.cardLine; width: field.activeFocus ? 8 : 4 }

@@ -2,7 +2,7 @@ import QtQuick
 import Zintari
 
 // A tick on green or a cross on red, ringed in cream so that it stands out on anything.
-Rectangle {
+RoundedBox {
     id: mark
 
     property bool correct: true

@@ -16,7 +16,7 @@ CardButton {
     height: 180
     Accessible.name: caption.text
 
-    Rectangle {
+    RoundedBox {
         id: iconPanel
         objectName: "IconPanel"
         x: Theme.gap

@@ -2,7 +2,7 @@ import QtQuick
 import Zintari
 
 // A flat, slightly lighter patch of the stage that holds things together.
-Rectangle {
+RoundedBox {
     radius: Theme.radius
     color: Theme.stagePanel
 }

@@ -2,7 +2,7 @@ import QtQuick
 import Zintari
 
 // Marks the piece that it lies on as chosen.
-Rectangle {
+RoundedBox {
     anchors { fill: parent; margins: -6; bottomMargin: -6 - Theme.lip }
     radius: Theme.radius + 6
     color: Theme.clear

@@ -10,7 +10,7 @@ Button {
     anchors.fill: parent
     Accessible.role: Accessible.Button
 
-    Rectangle {
+    RoundedBox {
         anchors.fill: parent
         visible: area.pressed
         radius: area.radius

@@ -2,7 +2,7 @@ import QtQuick
 import Zintari
 
 // "Checkbox" for a cream surface, with "Checkmark" in it while it is checked.
-Rectangle {
+RoundedBox {
     id: box
 
     property bool checked

@@ -4,7 +4,7 @@ set -euo pipefail
 
 scratch=$(mktemp -d)
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-XDG_RUNTIME_DIR=$scratch QT_LOGGING_RULES=zintari.plugins.debug=true "$1" --data-dir "$scratch" 2>"$scratch/log" &
+XDG_RUNTIME_DIR=$scratch QT_LOGGING_RULES='zintari.plugins.debug=true;zintari.renderer.info=true' "$1" --data-dir "$scratch" 2>"$scratch/log" &
 app=$!
 trap 'kill "$app"; wait "$app" || true; rm -rf "$scratch"' EXIT
 
@@ -32,3 +32,10 @@ driver=$2
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^TALO Zintari$')
 click_until $(centre_of PrivacyPolicyView CenterPanel/AcceptButton) preferences.ini AcceptedPrivacyPolicy=1
 click_until $(centre_of LoginOptionsView CenterPanel/GuestButton) log '"\[home\]"'
+
+# A virtual screen has OpenGL only on the processor, where the software renderer costs far less.
+if ! grep -q "Drawing with the software renderer" "$scratch/log"; then
+    echo "The program did not choose the software renderer"
+    cat "$scratch/log"
+    exit 1
+fi

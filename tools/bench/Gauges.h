@@ -8,6 +8,8 @@
 #include <ctime>
 #include <stdexcept>
 
+#include <unistd.h>
+
 namespace zintari::bench {
 
 /// Milliseconds since it was made, on one of the system's wall or CPU clocks.
@@ -42,6 +44,23 @@ inline double Percentile(QList<double> values, double share)
 inline double Median(QList<double> values)
 {
     return Percentile(std::move(values), 0.5);
+}
+
+/// The processor time that this process has used so far, in seconds, as the system counts it for
+/// all its threads.
+inline double CpuSeconds()
+{
+    QFile stat("/proc/self/stat");
+    if (!stat.open(QFile::ReadOnly))
+        throw std::runtime_error("The processor time used cannot be read");
+    // The program's name, in brackets, may hold spaces; the fields after it are numbered from 3.
+    const QList<QByteArray> fields = stat.readAll().split(')').constLast().trimmed().split(' ');
+    constexpr int USER_TIME = 14 - 3;
+    constexpr int SYSTEM_TIME = 15 - 3;
+    if (fields.size() <= SYSTEM_TIME)
+        throw std::runtime_error("The processor time used cannot be read");
+    return (fields.at(USER_TIME).toDouble() + fields.at(SYSTEM_TIME).toDouble()) /
+           static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 inline constexpr const char* RESIDENT_MEMORY = "VmRSS:";

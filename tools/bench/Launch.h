@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// Starts that are timed from outside: the benchmark runs itself with `LAUNCH_OPTION` and a subject.
+// What is measured in a process of its own: the benchmark runs itself with `LAUNCH_OPTION` and a
+// subject, or with `WATCH_OPTION` and a screen.
 
 namespace zintari::bench {
 
@@ -20,5 +21,12 @@ struct LaunchCost
 LaunchCost Launch(const QString& subject);
 /// The new process's side of `Launch`.
 void DrawFirstFrame(const QString& subject);
+
+/// The benchmark runs itself with `WATCH_OPTION` and a screen's name in a real window, on the
+/// desktop platform and the renderer that the program chooses.
+inline constexpr QLatin1String WATCH_OPTION{"--watch"};
+
+/// Prints the share of a core that the screen takes once it has settled, and the renderer's name.
+void WatchInWindow(const QString& view);
 
 } // namespace zintari::bench

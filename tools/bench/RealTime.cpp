@@ -5,6 +5,7 @@
 #include "Sections.h"
 #include "app/App.h"
 #include "app/FrameLoop.h"
+#include "app/Renderer.h"
 #include "framework/views/ViewsManager.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "support/harness/Harness.h"
@@ -13,6 +14,7 @@
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <iostream>
@@ -25,6 +27,15 @@ using namespace std::chrono_literals;
 
 constexpr int LAUNCHES = 15;
 constexpr int FRAMES_TO_COME_TO_REST = 600;
+// Long enough for the screen's elements to have come in.
+constexpr auto SETTLING = 3s;
+// Two and a half rounds of the logo's glow and sweep.
+constexpr auto WATCHING = 10s;
+constexpr double MOST_OF_A_CORE_ON_THE_MENU = 10;
+constexpr double MOST_OF_A_CORE_ON_A_STILL_SCREEN = 2;
+// Enough for the start, the settling and the watching of a program in a window of its own.
+constexpr int WINDOW_TIMEOUT_MS = 60'000;
+constexpr QLatin1String VIRTUAL_SCREEN{"-screen 0 1280x1200x24"};
 
 /// The app of a new player, past the splash. It has no reason to call its server.
 struct DesktopApp
@@ -65,15 +76,49 @@ struct Activity
 
 Activity Watch(const QQuickWindow& window)
 {
-    RunFor(500ms);
+    RunFor(SETTLING);
     Activity activity;
     const QObject watching;
     QObject::connect(&window, &QQuickWindow::frameSwapped, &watching, [&] { ++activity.frames; });
     const Stopwatch wall;
-    const Stopwatch cpu(CLOCK_PROCESS_CPUTIME_ID);
-    RunFor(3s);
-    activity.percentOfCore = 100 * cpu.elapsed() / wall.elapsed();
+    const double cpuSeconds = CpuSeconds();
+    RunFor(WATCHING);
+    activity.percentOfCore = 100 * (CpuSeconds() - cpuSeconds) / (wall.elapsed() / 1e3);
     return activity;
+}
+
+QString RendererName(const QQuickWindow& window)
+{
+    return window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software
+               ? QStringLiteral("software")
+               : QStringLiteral("OpenGL");
+}
+
+/// How the real program, with the renderer that it chooses itself, fares on `view` in a window on a
+/// screen of its own without a graphics card.
+struct WindowActivity
+{
+    double percentOfCore;
+    QString renderer;
+};
+
+WindowActivity WatchInVirtualScreen(const QString& view)
+{
+    const QString xvfbRun = QStandardPaths::findExecutable("xvfb-run");
+    if (xvfbRun.isEmpty())
+        throw HarnessError("A real window is watched on a virtual screen, for which xvfb-run is needed");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"QT_QPA_PLATFORM", "QT_QUICK_BACKEND", "QSG_RHI_BACKEND"})
+        environment.remove(variable);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(xvfbRun, {"--auto-servernum", "--server-args=" + VIRTUAL_SCREEN,
+                            QCoreApplication::applicationFilePath(), WATCH_OPTION, view});
+    if (!process.waitForFinished(WINDOW_TIMEOUT_MS) || process.exitCode() != EXIT_SUCCESS)
+        throw HarnessError("The program in a window on a virtual screen gave no figure for " + view);
+    const QStringList answer = QString::fromUtf8(process.readAllStandardOutput()).trimmed().split(' ');
+    return {answer.value(0).toDouble(), answer.value(1)};
 }
 
 } // namespace
@@ -116,21 +161,50 @@ void MeasureStart(Report& report)
     report.AtMost("The first screen against the empty window", Median(app) / Median(empty), 2, "times");
 }
 
+void WatchInWindow(const QString& view)
+{
+    ChooseRenderer();
+    DesktopApp desktop;
+    ViewsManager::Instance().ShowView(view);
+    const double percentOfCore = Watch(desktop.window).percentOfCore;
+    std::cout << percentOfCore << ' ' << RendererName(desktop.window).toStdString() << std::endl;
+}
+
 void MeasureStillScreen(Report& report)
 {
-    // Not the main menu, whose logo never stands still.
     Report::Heading("The list of games, left alone");
-    DesktopApp desktop;
-    ViewsManager::Instance().ShowView(View::SELECT_GAME_VIEW);
-    for (int frame = 0; frame < FRAMES_TO_COME_TO_REST; ++frame)
-        desktop.app.engine().Step(Harness::FRAME);
+    {
+        DesktopApp desktop;
+        ViewsManager::Instance().ShowView(View::SELECT_GAME_VIEW);
+        for (int frame = 0; frame < FRAMES_TO_COME_TO_REST; ++frame)
+            desktop.app.engine().Step(Harness::FRAME);
 
-    const Activity still = Watch(desktop.window);
-    report.AtMost("Drawn", still.frames, 0, "frames");
-    report.AtMost("Share of a core", still.percentOfCore, 2, "%");
-    desktop.window.showMinimized();
-    report.AtMost("Share of a core when minimised", Watch(desktop.window).percentOfCore, still.percentOfCore,
-                  "%");
+        const Activity still = Watch(desktop.window);
+        report.AtMost("Drawn", still.frames, 0, "frames");
+        report.AtMost("Share of a core, offscreen", still.percentOfCore, MOST_OF_A_CORE_ON_A_STILL_SCREEN,
+                      "%");
+        desktop.window.showMinimized();
+        report.AtMost("Share of a core when minimised", Watch(desktop.window).percentOfCore,
+                      still.percentOfCore, "%");
+    }
+    const WindowActivity window = WatchInVirtualScreen(View::SELECT_GAME_VIEW);
+    report.AtMost("Share of a core in a window, drawn by the " + window.renderer + " renderer",
+                  window.percentOfCore, MOST_OF_A_CORE_ON_A_STILL_SCREEN, "%");
+}
+
+void MeasureMainMenu(Report& report)
+{
+    // Its logo never stands still: the glow pulses and the highlights sweep.
+    Report::Heading("The main menu, left alone");
+    {
+        DesktopApp desktop;
+        ViewsManager::Instance().ShowView(View::MAIN_MENU_VIEW);
+        report.AtMost("Share of a core, offscreen", Watch(desktop.window).percentOfCore,
+                      MOST_OF_A_CORE_ON_THE_MENU, "%");
+    }
+    const WindowActivity window = WatchInVirtualScreen(View::MAIN_MENU_VIEW);
+    report.AtMost("Share of a core in a window, drawn by the " + window.renderer + " renderer",
+                  window.percentOfCore, MOST_OF_A_CORE_ON_THE_MENU, "%");
 }
 
 } // namespace zintari::bench

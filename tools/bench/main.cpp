@@ -15,11 +15,9 @@ namespace {
 
 constexpr int EXIT_BAD_USAGE = 2;
 
-const std::pair<QString, void (*)(Report&)> SECTIONS[] = {{"start", MeasureStart},
-                                                          {"still", MeasureStillScreen},
-                                                          {"frames", MeasureFrames},
-                                                          {"memory", MeasureMemoryGrowth},
-                                                          {"server", MeasureServer}};
+const std::pair<QString, void (*)(Report&)> SECTIONS[] = {
+    {"start", MeasureStart},   {"still", MeasureStillScreen},   {"menu", MeasureMainMenu},
+    {"frames", MeasureFrames}, {"memory", MeasureMemoryGrowth}, {"server", MeasureServer}};
 
 int RunSections(const QStringList& wanted)
 {
@@ -43,13 +41,18 @@ int RunSections(const QStringList& wanted)
 
 int main(int argc, char** argv)
 {
-    Harness::UseOffscreenPlatform();
+    const bool inRealWindow = argc > 1 && argv[1] == WATCH_OPTION;
+    if (!inRealWindow)
+        Harness::UseOffscreenPlatform();
     const QGuiApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     try {
-        if (arguments.value(0) != LAUNCH_OPTION)
+        if (inRealWindow)
+            WatchInWindow(arguments.value(1));
+        else if (arguments.value(0) == LAUNCH_OPTION)
+            DrawFirstFrame(arguments.value(1));
+        else
             return RunSections(arguments);
-        DrawFirstFrame(arguments.value(1));
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::cerr << "zintari-bench: " << error.what() << '\n';
