@@ -92,8 +92,9 @@ TEST_P(ScreensTest, AMarkCoversNoCardOfSequenceAndTheLargestCardsStayApart)
     for (const QQuickItem* card : cards) {
         EXPECT_FALSE(WindowRect(card).intersects(mark)) << qPrintable(TextOf(FindChild(card, "NumberText")));
         for (const QQuickItem* other : cards) {
-            if (other != card)
+            if (other != card) {
                 EXPECT_FALSE(WindowRect(card).adjusted(-2, -2, 2, 2).intersects(WindowRect(other)));
+            }
         }
     }
     EXPECT_GE(mark.width(), 50);

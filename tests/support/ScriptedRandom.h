@@ -23,8 +23,9 @@ public:
     {}
     ~ScriptedRandom() override
     {
-        if (_then == Then::Fail)
+        if (_then == Then::Fail) {
             EXPECT_EQ(_next, _draws.size()) << "draws left over, after " << Log();
+        }
     }
 
     int Int(int from, int to) override
