@@ -110,6 +110,22 @@ TEST_F(ServerPasswordReset, TheAddressIsNeitherAnOptionNorACommand)
                 testing::StartsWith("[-i][--][-X $(id);%3@example.org]To: -X $(id);%3@example.org\n"));
 }
 
+TEST_F(ServerPasswordReset, AnAddressThatNamesASecondRecipientGetsNoMail)
+{
+    int number = 0;
+    for (const char* address : {"anna@example.org,eve@example.org", "Anna <eve@example.org>"}) {
+        SCOPED_TRACE(address);
+        const CaughtWarnings logged;
+        const User form{
+            .username = QString("Speler%1").arg(++number), .email = address, .password = PASSWORD};
+        ASSERT_TRUE(Send(form, RegisterRequest{}).success);
+        EXPECT_TRUE(Forgot(form).success);
+        EXPECT_EQ(LastMail(), "");
+        EXPECT_EQ(logged.messages.size(), 1);
+        EXPECT_TRUE(Login(form, PASSWORD).success);
+    }
+}
+
 TEST_F(ServerPasswordReset, TheToHeaderHoldsOnlyAscii)
 {
     const std::pair<QString, const char*> cases[] = {

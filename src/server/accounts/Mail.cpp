@@ -81,6 +81,13 @@ QByteArray ToHeader(const QString& address)
 
 bool MailPassword(const QString& program, const QString& address, const QString& password)
 {
+    // The mail program reads its argument as a list of addresses: "a@b.nl, c@d.nl" or "Anna <c@d.nl>"
+    // would send the password to a mailbox that the account does not name.
+    if (std::ranges::any_of(QStringView(u",<>"),
+                            [&](QChar separator) { return address.contains(separator); })) {
+        qWarning("No mail sent: the account's address would name another recipient.");
+        return false;
+    }
     QProcess process;
     // Whatever it prints may quote the password.
     process.setStandardOutputFile(QProcess::nullDevice());
