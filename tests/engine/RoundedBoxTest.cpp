@@ -182,6 +182,46 @@ TEST_F(RoundedBoxTest, TheMenusIconTilesAreWholeWhereTheScaleIsNotWhole)
     }
 }
 
+// The time bar's fill is drawn as a plain middle between two round ends, so that it costs little when
+// the timer changes its width at every frame. Together they must still make one pill, from the
+// narrowest fill to the whole bar.
+TEST_F(RoundedBoxTest, TheTimeBarsFillIsOnePillWhereTheScaleIsNotWhole)
+{
+    Engine::Current().window().resize(513, 912);
+    QCoreApplication::processEvents();
+    Open(View::MAIN_MENU_VIEW);
+    auto* bar =
+        MakeItem("TimeBar { property color ink: Theme.accent; x: 71.3; y: 300.7; z: 10; width: 700 }");
+    // On the screen, under the canvas's scale.
+    bar->setParentItem(app.Find("CenterPanel")->parentItem());
+    const QColor panel = ColorOf(bar->childItems().first());
+    const QColor ink = bar->property("ink").value<QColor>();
+    const qreal scale = bar->mapRectToScene(bar->boundingRect()).width() / bar->width();
+    ASSERT_NE(scale, std::round(scale));
+
+    // At places that fall on whole pixels and between them.
+    for (const qreal x : {71.3, 60.0, 64.9, 88.6}) {
+        for (const qreal fillWidth : {12.0, 36.0, 37.5, 203.3, 700.0}) {
+            bar->setX(x);
+            bar->setProperty("fillWidth", fillWidth);
+            const QImage shot = app.Screenshot();
+            const QRectF barRect = bar->mapRectToScene(bar->boundingRect());
+            const QRectF fillRect(barRect.topLeft(), QSizeF(fillWidth, bar->height()) * scale);
+            const qreal radius = barRect.height() / 2;
+            const auto wanted = [&](QPointF centre) -> std::optional<QColor> {
+                const qreal fromFill = DistanceOutside(fillRect, radius, centre);
+                if (fromFill <= -CLEAR_OF_THE_EDGE)
+                    return ink;
+                if (fromFill >= CLEAR_OF_THE_EDGE)
+                    return panel;
+                return std::nullopt;
+            };
+            EXPECT_THAT(WrongPixels(shot, barRect, radius, wanted), testing::IsEmpty())
+                << x << ' ' << fillWidth;
+        }
+    }
+}
+
 } // namespace
 
 } // namespace zintari
