@@ -57,6 +57,20 @@ QStringList WrongPixels(const QImage& image, const QRectF& rect, qreal radius,
     return wrong;
 }
 
+/// What a pixel should be on each side of a rounded outline; none on the outline itself.
+std::function<std::optional<QColor>(QPointF)> EitherSide(const QRectF& rect, qreal radius, QColor inside,
+                                                         QColor outside)
+{
+    return [=](QPointF centre) -> std::optional<QColor> {
+        const qreal distance = DistanceOutside(rect, radius, centre);
+        if (distance <= -CLEAR_OF_THE_EDGE)
+            return inside;
+        if (distance >= CLEAR_OF_THE_EDGE)
+            return outside;
+        return std::nullopt;
+    };
+}
+
 struct Box
 {
     qreal scale;
@@ -92,15 +106,8 @@ void ExpectDrawn(const QImage& shot, const Box& box, QPointF origin)
     const QColor fill = QColor::fromRgbF(box.fill.redF() * alpha + BACKGROUND.redF() * (1 - alpha),
                                          box.fill.greenF() * alpha + BACKGROUND.greenF() * (1 - alpha),
                                          box.fill.blueF() * alpha + BACKGROUND.blueF() * (1 - alpha));
-    const auto wanted = [&](QPointF centre) -> std::optional<QColor> {
-        const qreal fromInner = DistanceOutside(inner, innerRadius, centre);
-        if (fromInner <= -CLEAR_OF_THE_EDGE)
-            return fill;
-        if (fromInner >= CLEAR_OF_THE_EDGE)
-            return BORDER;
-        return std::nullopt;
-    };
-    EXPECT_THAT(WrongPixels(shot, outer, box.radius * scale, wanted), testing::IsEmpty());
+    EXPECT_THAT(WrongPixels(shot, outer, box.radius * scale, EitherSide(inner, innerRadius, fill, BORDER)),
+                testing::IsEmpty());
 
     const QPointF outside(outer.left() + CLEAR_OF_THE_EDGE, outer.top() + CLEAR_OF_THE_EDGE);
     EXPECT_TRUE(Near(shot.pixelColor(outside.toPoint()), BACKGROUND)) << "a corner is not rounded";
@@ -208,15 +215,8 @@ TEST_F(RoundedBoxTest, TheTimeBarsFillIsOnePillWhereTheScaleIsNotWhole)
             const QRectF barRect = bar->mapRectToScene(bar->boundingRect());
             const QRectF fillRect(barRect.topLeft(), QSizeF(fillWidth, bar->height()) * scale);
             const qreal radius = barRect.height() / 2;
-            const auto wanted = [&](QPointF centre) -> std::optional<QColor> {
-                const qreal fromFill = DistanceOutside(fillRect, radius, centre);
-                if (fromFill <= -CLEAR_OF_THE_EDGE)
-                    return ink;
-                if (fromFill >= CLEAR_OF_THE_EDGE)
-                    return panel;
-                return std::nullopt;
-            };
-            EXPECT_THAT(WrongPixels(shot, barRect, radius, wanted), testing::IsEmpty())
+            EXPECT_THAT(WrongPixels(shot, barRect, radius, EitherSide(fillRect, radius, ink, panel)),
+                        testing::IsEmpty())
                 << x << ' ' << fillWidth;
         }
     }
