@@ -33,20 +33,32 @@ QPainterPath RoundedRect(const QRectF& rect, qreal radius)
     return path;
 }
 
+/// The areas of a box and their colours, in the order in which they are painted.
+using Fills = QList<std::pair<QPainterPath, QColor>>;
+
 // The border lies inside the edge. Under an opaque fill it covers the whole shape, so that no seam
-// shows where the two meet; under any other it is a ring, so that it does not show through.
-void Paint(QPainter& painter, const Shape& shape)
+// shows where the two meet; under any other it is a ring, so that it does not show through. A border
+// of the fill's own colour is painted with the fill, as one shape.
+Fills FillsOf(const Shape& shape)
+{
+    const qreal border = shape.borderWidth;
+    const QPainterPath outer = RoundedRect(shape.rect, shape.radius);
+    if (border <= 0 || shape.borderColor == shape.color)
+        return shape.color.alpha() > 0 ? Fills{{outer, shape.color}} : Fills{};
+    const QPainterPath inner =
+        RoundedRect(shape.rect.adjusted(border, border, -border, -border), shape.radius - border);
+    Fills fills{{shape.color.alpha() == 255 ? outer : outer.subtracted(inner), shape.borderColor}};
+    if (shape.color.alpha() > 0)
+        fills.append({inner, shape.color});
+    return fills;
+}
+
+void Paint(QPainter& painter, const Fills& fills)
 {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    const qreal border = shape.borderWidth;
-    const QPainterPath outer = RoundedRect(shape.rect, shape.radius);
-    const QPainterPath inner =
-        RoundedRect(shape.rect.adjusted(border, border, -border, -border), shape.radius - border);
-    if (border > 0)
-        painter.fillPath(shape.color.alpha() == 255 ? outer : outer.subtracted(inner), shape.borderColor);
-    if (shape.color.alpha() > 0)
-        painter.fillPath(inner, shape.color);
+    for (const auto& [path, color] : fills)
+        painter.fillPath(path, color);
 }
 
 /// Paints a box straight into the window with the software renderer's painter, as cheaply as it
@@ -58,7 +70,8 @@ public:
 
     void Set(const Shape& shape)
     {
-        _shape = shape;
+        _rect = shape.rect;
+        _fills = FillsOf(shape);
         markDirty(DirtyMaterial);
     }
 
@@ -71,17 +84,18 @@ public:
             painter->setClipRegion(*clip, Qt::ReplaceClip);
         painter->setTransform(matrix()->toTransform());
         painter->setOpacity(inheritedOpacity());
-        Paint(*painter, _shape);
+        Paint(*painter, _fills);
         painter->restore();
     }
 
     StateFlags changedStates() const override { return BlendState; }
     RenderingFlags flags() const override { return BoundedRectRendering; }
-    QRectF rect() const override { return _shape.rect; }
+    QRectF rect() const override { return _rect; }
 
 private:
     QQuickWindow& _window;
-    Shape _shape;
+    QRectF _rect;
+    Fills _fills;
 };
 
 } // namespace
@@ -161,7 +175,7 @@ QImage RoundedBox::Render(QSize room) const
         image.fill(Qt::transparent);
         QPainter painter(&image);
         painter.scale(room.width() / width(), room.height() / height());
-        Paint(painter, drawn);
+        Paint(painter, FillsOf(drawn));
         return image;
     });
 }

@@ -30,7 +30,7 @@ Item {
                 width: parent.width
                 color: Theme.ink
             }
-            Rectangle {
+            RoundedBox {
                 anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
                 width: 144
                 height: 8

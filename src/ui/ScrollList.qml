@@ -23,7 +23,7 @@ Flickable {
             width: list.width - 2 * Theme.margin
             spacing: Theme.gap
         },
-        Rectangle {
+        RoundedBox {
             x: list.width - 30
             y: list.contentY + list.visibleArea.yPosition * list.height
             width: 12

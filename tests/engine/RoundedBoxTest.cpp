@@ -57,6 +57,20 @@ QStringList WrongPixels(const QImage& image, const QRectF& rect, qreal radius,
     return wrong;
 }
 
+/// What a pixel should be on each side of a rounded outline; none on the outline itself.
+std::function<std::optional<QColor>(QPointF)> EitherSide(const QRectF& rect, qreal radius, QColor inside,
+                                                         QColor outside)
+{
+    return [=](QPointF centre) -> std::optional<QColor> {
+        const qreal distance = DistanceOutside(rect, radius, centre);
+        if (distance <= -CLEAR_OF_THE_EDGE)
+            return inside;
+        if (distance >= CLEAR_OF_THE_EDGE)
+            return outside;
+        return std::nullopt;
+    };
+}
+
 struct Box
 {
     qreal scale;
@@ -92,15 +106,8 @@ void ExpectDrawn(const QImage& shot, const Box& box, QPointF origin)
     const QColor fill = QColor::fromRgbF(box.fill.redF() * alpha + BACKGROUND.redF() * (1 - alpha),
                                          box.fill.greenF() * alpha + BACKGROUND.greenF() * (1 - alpha),
                                          box.fill.blueF() * alpha + BACKGROUND.blueF() * (1 - alpha));
-    const auto wanted = [&](QPointF centre) -> std::optional<QColor> {
-        const qreal fromInner = DistanceOutside(inner, innerRadius, centre);
-        if (fromInner <= -CLEAR_OF_THE_EDGE)
-            return fill;
-        if (fromInner >= CLEAR_OF_THE_EDGE)
-            return BORDER;
-        return std::nullopt;
-    };
-    EXPECT_THAT(WrongPixels(shot, outer, box.radius * scale, wanted), testing::IsEmpty());
+    EXPECT_THAT(WrongPixels(shot, outer, box.radius * scale, EitherSide(inner, innerRadius, fill, BORDER)),
+                testing::IsEmpty());
 
     const QPointF outside(outer.left() + CLEAR_OF_THE_EDGE, outer.top() + CLEAR_OF_THE_EDGE);
     EXPECT_TRUE(Near(shot.pixelColor(outside.toPoint()), BACKGROUND)) << "a corner is not rounded";
@@ -179,6 +186,39 @@ TEST_F(RoundedBoxTest, TheMenusIconTilesAreWholeWhereTheScaleIsNotWhole)
         };
         EXPECT_THAT(WrongPixels(shot, rect, radius, wanted), testing::IsEmpty())
             << qPrintable(button->objectName());
+    }
+}
+
+// The time bar's fill is drawn as a plain middle between two round ends, so that it costs little when
+// the timer changes its width at every frame. Together they must still make one pill, from the
+// narrowest fill to the whole bar.
+TEST_F(RoundedBoxTest, TheTimeBarsFillIsOnePillWhereTheScaleIsNotWhole)
+{
+    Engine::Current().window().resize(513, 912);
+    QCoreApplication::processEvents();
+    Open(View::MAIN_MENU_VIEW);
+    auto* bar =
+        MakeItem("TimeBar { property color ink: Theme.accent; x: 71.3; y: 300.7; z: 10; width: 700 }");
+    // On the screen, under the canvas's scale.
+    bar->setParentItem(app.Find("CenterPanel")->parentItem());
+    const QColor panel = ColorOf(bar->childItems().first());
+    const QColor ink = bar->property("ink").value<QColor>();
+    const qreal scale = bar->mapRectToScene(bar->boundingRect()).width() / bar->width();
+    ASSERT_NE(scale, std::round(scale));
+
+    // At places that fall on whole pixels and between them.
+    for (const qreal x : {71.3, 60.0, 64.9, 88.6}) {
+        for (const qreal fillWidth : {12.0, 36.0, 37.5, 203.3, 700.0}) {
+            bar->setX(x);
+            bar->setProperty("fillWidth", fillWidth);
+            const QImage shot = app.Screenshot();
+            const QRectF barRect = bar->mapRectToScene(bar->boundingRect());
+            const QRectF fillRect(barRect.topLeft(), QSizeF(fillWidth, bar->height()) * scale);
+            const qreal radius = barRect.height() / 2;
+            EXPECT_THAT(WrongPixels(shot, barRect, radius, EitherSide(fillRect, radius, ink, panel)),
+                        testing::IsEmpty())
+                << x << ' ' << fillWidth;
+        }
     }
 }
 

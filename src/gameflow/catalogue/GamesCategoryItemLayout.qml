@@ -13,7 +13,7 @@ GamesCategoryItem {
         leftPadding: 60
         size: Theme.buttonSize
 
-        Rectangle {
+        RoundedBox {
             anchors.verticalCenter: parent.verticalCenter
             width: 40
             height: 40

@@ -8,7 +8,7 @@ Item {
     width: 172
     height: 68
 
-    Rectangle {
+    RoundedBox {
         anchors { fill: parent; leftMargin: 28 }
         radius: 20
         color: Theme.stageTop

@@ -1,7 +1,7 @@
 import QtQuick
 import Zintari
 
-Rectangle {
+RoundedBox {
     z: 2
     width: 36
     height: 36

@@ -54,7 +54,7 @@ GameInstructionsView {
             Repeater {
                 model: view.screenShotsAmountForGame
 
-                Rectangle {
+                RoundedBox {
                     required property int index
 
                     width: 36

@@ -11,7 +11,7 @@ Item {
         width: Theme.contentWidth
         height: Theme.contentWidth
 
-        Rectangle {
+        RoundedBox {
             anchors.fill: parent
             radius: Theme.margin
             color: Theme.stageBottom

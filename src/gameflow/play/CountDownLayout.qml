@@ -2,7 +2,7 @@ import QtQuick
 import Zintari
 
 CountDownView {
-    Rectangle {
+    RoundedBox {
         objectName: "TimerPanel"
         anchors.centerIn: parent
         width: 600
@@ -10,7 +10,7 @@ CountDownView {
         radius: width / 2
         color: Theme.stagePanel
 
-        Rectangle {
+        RoundedBox {
             anchors { fill: parent; margins: Theme.margin }
             radius: width / 2
             color: Theme.card

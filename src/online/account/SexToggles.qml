@@ -22,7 +22,7 @@ Row {
         Accessible.name: caption.text
         Accessible.checked: checked
 
-        Rectangle {
+        RoundedBox {
             id: box
             objectName: "Checkbox"
             x: 36

@@ -14,7 +14,7 @@ Card {
         height: 96
         color: Theme.ink
     }
-    component Star: Rectangle {
+    component Star: RoundedBox {
         y: 96
         width: 72
         height: 72

@@ -66,7 +66,7 @@ GameStatisticsView {
             Repeater {
                 model: view.pageCount
 
-                Rectangle {
+                RoundedBox {
                     required property int index
                     readonly property bool current: index === view.currentGameIndex
 

@@ -13,7 +13,7 @@ Item {
         Repeater {
             model: 3
 
-            Rectangle { width: 12; height: 12; radius: 6; color: Theme.inkSoft }
+            RoundedBox { width: 12; height: 12; radius: 6; color: Theme.inkSoft }
         }
     }
 }

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zintari
 
-Rectangle {
+RoundedBox {
     id: item
 
     property bool isCurrentUser

@@ -10,7 +10,7 @@ Card {
     default property alias content: stage.data
     property real zoom: 1
 
-    Rectangle {
+    RoundedBox {
         anchors.bottom: parent.bottom
         width: parent.width
         height: 96 * shop.zoom
@@ -29,7 +29,7 @@ Card {
             Repeater {
                 model: 11
 
-                Rectangle {
+                RoundedBox {
                     required property int index
 
                     width: shop.width / 11
@@ -39,7 +39,7 @@ Card {
                 }
             }
         }
-        Rectangle { width: parent.width; height: 2 * shop.radius; radius: shop.radius; color: Theme.attention }
+        RoundedBox { width: parent.width; height: 2 * shop.radius; radius: shop.radius; color: Theme.attention }
     }
     Item {
         anchors.fill: parent

@@ -16,7 +16,7 @@ ScreenShotItem {
             color: Theme.accent
         }
         Board { x: 492; litCells: [1, 2, 5, 8] }
-        Rectangle { x: 144; y: 294; width: 600; height: 8; radius: 4; color: Theme.stageLine }
+        RoundedBox { x: 144; y: 294; width: 600; height: 8; radius: 4; color: Theme.stageLine }
         Grid {
             x: 144
             y: 336

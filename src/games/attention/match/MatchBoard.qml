@@ -21,7 +21,7 @@ Card {
         Repeater {
             model: board.cellsAmount
 
-            Rectangle {
+            RoundedBox {
                 id: hollow
 
                 required property int index

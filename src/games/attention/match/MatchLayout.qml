@@ -44,7 +44,7 @@ MatchView {
                     MatchGrid { width: content.side }
                     MatchGrid { width: content.side }
                 }
-                Rectangle {
+                RoundedBox {
                     objectName: "SeparatorLine"
                     y: content.side + content.divide / 2
                     width: parent.width

@@ -7,7 +7,7 @@ MatchTile {
     colorOn: Theme.attention
     colorBright: Theme.accent
 
-    Rectangle {
+    RoundedBox {
         objectName: "Image"
         anchors.fill: parent
         radius: 12

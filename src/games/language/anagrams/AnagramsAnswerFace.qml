@@ -15,7 +15,7 @@ Item {
         height: parent.height
         color: Theme.cardShade
 
-        Rectangle {
+        RoundedBox {
             anchors.centerIn: parent
             width: 72
             height: width

@@ -9,7 +9,7 @@ Item {
     property bool selected
     property bool pressed
 
-    Rectangle {
+    RoundedBox {
         anchors { fill: parent; margins: face.selected ? Math.round(face.width * 0.06) : 0 }
         radius: face.selected ? width / 2 : Theme.radius
         color: Qt.darker(face.selected ? Theme.accent : Theme.card, face.pressed ? 1.18 : 1)

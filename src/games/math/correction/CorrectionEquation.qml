@@ -24,7 +24,7 @@ Item {
             x: equation.width
             size: equation.size
 
-            Rectangle {
+            RoundedBox {
                 id: crossout
                 objectName: "Crossout"
                 anchors.centerIn: parent

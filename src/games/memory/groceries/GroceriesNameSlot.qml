@@ -9,7 +9,7 @@ Item {
     property bool recalled
     property bool missed
 
-    Rectangle {
+    RoundedBox {
         id: box
         objectName: "Panel1"
         width: Math.min(parent.height, Math.round(parent.width / 12) * 2)
@@ -17,11 +17,11 @@ Item {
         radius: 20
         color: Theme.memory
 
-        Rectangle { anchors.centerIn: parent; width: 20; height: 20; radius: 10; color: Theme.card }
+        RoundedBox { anchors.centerIn: parent; width: 20; height: 20; radius: 10; color: Theme.card }
         Mark { objectName: "IconCorrect"; anchors.centerIn: parent; size: box.width - 8; visible: slot.recalled }
         Mark { objectName: "IconIncorrect"; anchors.centerIn: parent; size: box.width - 8; visible: slot.missed; correct: false }
     }
-    Rectangle {
+    RoundedBox {
         objectName: "Panel2"
         anchors { fill: parent; leftMargin: box.width + 6 }
         transformOrigin: Item.Left

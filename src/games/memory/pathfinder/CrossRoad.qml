@@ -30,7 +30,7 @@ CrossRoadItem {
         Arrow { objectName: "Right"; shown: crossRoad.arrow }
         Arrow { objectName: "Straight"; shown: crossRoad.arrow }
     }
-    Rectangle {
+    RoundedBox {
         objectName: "Background"
         anchors.centerIn: parent
         visible: crossRoad.answer !== ""
@@ -39,7 +39,7 @@ CrossRoadItem {
         radius: width / 2
         color: Theme.ink
     }
-    Rectangle {
+    RoundedBox {
         objectName: "Background2"
         anchors.centerIn: parent
         visible: crossRoad.answer !== ""

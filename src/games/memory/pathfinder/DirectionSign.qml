@@ -18,7 +18,7 @@ Card {
         size: Math.round(parent.width * 0.36) * 2
     }
 
-    Rectangle {
+    RoundedBox {
         id: panel
         objectName: "ImagePanel"
         anchors { fill: parent; margins: parent.width * 0.08 }
