@@ -2,14 +2,10 @@
 
 #include "server/http/ClientAddress.h"
 #include "server/http/Connection.h"
-
-#include <QSemaphore>
-#include <QThreadPool>
+#include "server/http/ConnectionThreads.h"
 
 #include <cerrno>
 #include <cstring>
-#include <latch>
-#include <memory>
 #include <stdexcept>
 
 namespace zintari::server {
@@ -35,42 +31,9 @@ constexpr std::string_view TURNED_AWAY = "HTTP/1.1 503 Service Unavailable\r\n"
 /// accepts overflows the smaller stacks that threads get by default under some resource limits.
 constexpr uint STACK_BYTES = 8 * 1024 * 1024;
 
+/// Password hashing maps and unmaps a lot of memory, and meanwhile a new thread takes a good while to
+/// start, which would hold up every client after it. So there are threads ready for a crowd.
 constexpr int READY_THREADS = 128;
-
-/// A pool that grows with the connections, where the library's own has a fixed handful of threads.
-class ConnectionThreads : public httplib::TaskQueue
-{
-public:
-    ConnectionThreads()
-    {
-        _pool.setMaxThreadCount(MAX_SOCKETS);
-        _pool.setStackSize(STACK_BYTES);
-        // Password hashing maps and unmaps a lot of memory, and meanwhile a new thread takes a good
-        // while to start, which would hold up every client after it. So there are threads ready for a
-        // crowd, and threads once started stay.
-        _pool.setExpiryTimeout(-1);
-        // Each holds on to the latch: a thread may still be inside it when the last one arrives.
-        const auto started = std::make_shared<std::latch>(READY_THREADS);
-        for (int thread = 0; thread < READY_THREADS; ++thread)
-            _pool.start([started] { started->arrive_and_wait(); });
-        started->wait();
-    }
-
-    void enqueue(std::function<void()> serve) override
-    {
-        _vacancies.acquire();
-        _pool.start([this, serve = std::move(serve)] {
-            const QSemaphoreReleaser vacancy(_vacancies);
-            serve();
-        });
-    }
-
-    void shutdown() override { _pool.waitForDone(); }
-
-private:
-    QSemaphore _vacancies{MAX_SOCKETS};
-    QThreadPool _pool;
-};
 
 std::string OperationPath(const httplib::Request& request)
 {
@@ -90,7 +53,7 @@ HttpServer::HttpServer(const Api& api, const server::Options& options)
     : _api(api), _trustedProxy(options.trustedProxy),
       _admission(CONNECTION_LIMITS, AddressKey(options.trustedProxy))
 {
-    new_task_queue = [] { return new ConnectionThreads; };
+    new_task_queue = [] { return new ConnectionThreads(READY_THREADS, MAX_SOCKETS, STACK_BYTES); };
 
     // Decided before routing, where the library would unpack the body of any request without limit.
     set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
