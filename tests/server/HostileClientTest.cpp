@@ -42,7 +42,11 @@ public:
     ClientSocket(ClientSocket&& other) noexcept : _socket(std::exchange(other._socket, -1)) {}
     ClientSocket(const ClientSocket&) = delete;
     ClientSocket& operator=(const ClientSocket&) = delete;
-    ClientSocket& operator=(ClientSocket&&) = delete;
+    ClientSocket& operator=(ClientSocket&& other) noexcept
+    {
+        std::swap(_socket, other._socket);
+        return *this;
+    }
 
     /// Whether the server has written or closed within that time.
     bool Answered(std::chrono::milliseconds within = 0ms) const
@@ -179,6 +183,54 @@ TEST_F(HostileClients, SilentConnectionsGetTheirShareAndKeepNobodyWaiting)
     EXPECT_TRUE(held->Answered(8s));
     EXPECT_GE(sinceOpening.elapsed(), 4500) << "closed before the time for the headers";
     EXPECT_LT(sinceOpening.elapsed(), 7000);
+}
+
+TEST_F(HostileClients, AFullServerLetsInAnAddressThatHoldsFew)
+{
+    if (rlimit descriptors{}; getrlimit(RLIMIT_NOFILE, &descriptors) == 0 && descriptors.rlim_cur < 2000)
+        GTEST_SKIP() << "the system allows too few descriptors for the crowd";
+    // Together they want far more places than there are, and open a new connection for each one closed.
+    constexpr int HOLDERS = 40;
+    constexpr int HELD = 40;
+    std::atomic<bool> done = false;
+    std::atomic<int> reconnections = 0;
+    std::jthread holders([&] {
+        std::deque<std::pair<QString, ClientSocket>> held;
+        for (int holder = 0; holder < HOLDERS; ++holder) {
+            const QString source = QString("127.0.2.%1").arg(10 + holder);
+            for (int connection = 0; connection < HELD; ++connection)
+                held.emplace_back(source, ClientSocket(source, _server.port()));
+        }
+        for (const QDeadlineTimer patience(30s); !done && !patience.hasExpired();) {
+            for (auto& [source, socket] : held) {
+                if (socket.Answered()) {
+                    socket = ClientSocket(source, _server.port());
+                    ++reconnections;
+                }
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+    });
+    std::this_thread::sleep_for(2s);
+
+    // Also while the server closes the first crowd for sending nothing, and the crowd comes back.
+    int answeredInTime = 0;
+    qint64 longest = 0;
+    QElapsedTimer answer;
+    for (int signIn = 0; signIn < 10; ++signIn) {
+        answer.start();
+        const bool signedIn = SignIn("127.0.3.1", PASSWORD).success;
+        longest = std::max(longest, answer.elapsed());
+        answeredInTime += signedIn && answer.elapsed() < 1000 ? 1 : 0;
+        std::this_thread::sleep_for(400ms);
+    }
+    done = true;
+    holders.join();
+
+    RecordProperty("reconnections", reconnections.load());
+    RecordProperty("longestSignInMs", static_cast<int>(longest));
+    EXPECT_GT(reconnections, 100) << "the server was not full";
+    EXPECT_EQ(answeredInTime, 10) << "the longest took " << longest << " ms";
 }
 
 TEST_F(HostileClients, BehindTheTrustedProxyTheClientIsTheAddressItForwards)

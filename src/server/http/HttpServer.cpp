@@ -136,15 +136,15 @@ QString HttpServer::ClientOf(const httplib::Request& request) const
 bool HttpServer::process_and_close_socket(socket_t socket)
 {
     const QHostAddress peer = PeerAddress(socket);
-    const std::optional<Admission::Place> place = _admission.Admit(AddressKey(peer));
+    std::optional<Admission::Place> place = _admission.Admit(AddressKey(peer), socket);
     if (!place) {
         send(socket, TURNED_AWAY.data(), TURNED_AWAY.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
         close(socket);
         return false;
     }
 
-    Connection connection(socket, peer.toString().toStdString(), MAX_HEADER_BYTES + MAX_BODY_BYTES,
-                          _stopping);
+    Connection connection(socket, std::move(*place), peer.toString().toStdString(),
+                          MAX_HEADER_BYTES + MAX_BODY_BYTES, _stopping);
     try {
         bool closedByClient = false;
         return process_request(connection, true, closedByClient, AskForPlainReply);
