@@ -186,6 +186,29 @@ TEST_F(ServerAccounts, AStrangersGuessesLockOutOnlyTheStranger)
     EXPECT_TRUE(Login(anna, PASSWORD).success);
 }
 
+TEST_F(ServerAccounts, AnAddressThatSignedInBeforeIsNotLockedOutByOthersGuesses)
+{
+    const User anna = Register("Anna");
+    const QString home = "127.0.0.3";
+    ASSERT_TRUE(LoginFrom(home, anna, PASSWORD).success);
+    _now += 1h;
+
+    EXPECT_TRUE(Refused(LoginFrom(home, anna, "typo"), Refusals::WRONG_CREDENTIALS));
+    const auto stranger = [](int guess) { return QString("127.0.1.%1").arg(1 + guess / 5); };
+    for (int guess = 0; guess < 20; ++guess)
+        EXPECT_TRUE(Refused(LoginFrom(stranger(guess), anna, "fout"), Refusals::WRONG_CREDENTIALS)) << guess;
+    // The twentieth went through: the typo from home did not count at the account.
+    EXPECT_TRUE(Refused(LoginFrom(stranger(0), anna, PASSWORD), Refusals::TOO_MANY_ATTEMPTS));
+    EXPECT_TRUE(Refused(LoginFrom("127.0.0.5", anna, "fout"), Refusals::WRONG_CREDENTIALS));
+    EXPECT_TRUE(Refused(LoginFrom("127.0.0.5", anna, PASSWORD), Refusals::TOO_MANY_ATTEMPTS));
+    EXPECT_TRUE(LoginFrom(home, anna, PASSWORD).success);
+
+    // Its own typos still count against it: these and the one before make five.
+    for (int typo = 0; typo < 4; ++typo)
+        EXPECT_TRUE(Refused(LoginFrom(home, anna, "typo"), Refusals::WRONG_CREDENTIALS));
+    EXPECT_TRUE(Refused(LoginFrom(home, anna, PASSWORD), Refusals::TOO_MANY_ATTEMPTS));
+}
+
 /// Attempts that are under way at once, each from its own address or all from one.
 class ServerAccountsUnderAttack : public ServerAccounts
 {

@@ -100,7 +100,7 @@ LoginResult SignIn::LoginWithPassword(const User& user, const QString& client)
     LoginResult result{.user = LoadUser(transaction, current.userId),
                        .token = IssueToken(transaction, current.userId)};
     transaction.Commit();
-    _failedLogins.Withdraw(emailKey, client);
+    _failedLogins.Succeeded(emailKey, client);
     return result;
 }
 
