@@ -61,13 +61,16 @@ TEST_F(ServerAccounts, RegistrationAndUpdateApplyTheSameRules)
         {{.yob = -1}, Refusals::YEAR_OF_BIRTH_INVALID},
         {{.yob = 2028}, Refusals::YEAR_OF_BIRTH_INVALID},
     };
+    // From an address each, so that no limit on registrations gets in the way.
+    int device = 0;
     for (const auto& [fault, refusal] : cases) {
         const User form{.username = fault.username.value_or("Carla"),
                         .email = fault.email.value_or("c@example.org"),
                         .password = fault.password.value_or(PASSWORD),
                         .yob = fault.yob,
                         .sex = fault.sex};
-        EXPECT_TRUE(Refused(Send(form, RegisterRequest{}), refusal)) << refusal.title;
+        const QString client = QString("127.1.%1.2").arg(++device);
+        EXPECT_TRUE(Refused(SendFrom(client, form, RegisterRequest{}), refusal)) << refusal.title;
         EXPECT_TRUE(Refused(Update(bert, form), refusal)) << refusal.title;
     }
     EXPECT_EQ(AutoLogin(bert).user.value().username, "Bert");
@@ -207,6 +210,38 @@ TEST_F(ServerAccounts, AnAddressThatSignedInBeforeIsNotLockedOutByOthersGuesses)
     for (int typo = 0; typo < 4; ++typo)
         EXPECT_TRUE(Refused(LoginFrom(home, anna, "typo"), Refusals::WRONG_CREDENTIALS));
     EXPECT_TRUE(Refused(LoginFrom(home, anna, PASSWORD), Refusals::TOO_MANY_ATTEMPTS));
+}
+
+TEST_F(ServerAccounts, RegistrationsAreLimitedByAddressAndByNetwork)
+{
+    int players = 0;
+    const auto registerFrom = [&](const QString& client) {
+        const QString name = QString("speler%1").arg(++players);
+        const User form{.username = name, .email = name + "@example.org", .password = PASSWORD};
+        return SendFrom(client, form, RegisterRequest{});
+    };
+    const auto registrations = [&](int count, const std::function<QString(int)>& client) {
+        for (int registration = 0; registration < count; ++registration)
+            EXPECT_TRUE(registerFrom(client(registration)).success) << registration;
+    };
+
+    // Five an hour and thirty a day from one address.
+    const QString home = "127.0.0.3";
+    for (int hour = 0; hour < 6; ++hour, _now += 1h) {
+        registrations(5, [&](int) { return home; });
+        EXPECT_TRUE(Refused(registerFrom(home), Refusals::TOO_MANY_ATTEMPTS)) << hour;
+    }
+    EXPECT_TRUE(Refused(registerFrom(home), Refusals::TOO_MANY_ATTEMPTS));
+    EXPECT_TRUE(registerFrom("127.0.0.4").success);
+    _now += 19h;
+    EXPECT_TRUE(registerFrom(home).success);
+
+    // Twenty an hour from the addresses of one /24 together.
+    registrations(20, [](int registration) { return QString("127.0.5.%1").arg(10 + registration / 4); });
+    EXPECT_TRUE(Refused(registerFrom("127.0.5.99"), Refusals::TOO_MANY_ATTEMPTS));
+    EXPECT_TRUE(registerFrom("127.0.6.10").success);
+    _now += 1h;
+    EXPECT_TRUE(registerFrom("127.0.5.99").success);
 }
 
 /// Attempts that are under way at once, each from its own address or all from one.

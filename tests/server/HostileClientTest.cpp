@@ -6,6 +6,8 @@
 
 #include <arpa/inet.h>
 #include <atomic>
+#include <deque>
+#include <functional>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -85,6 +87,44 @@ struct DescriptorLimit
         descriptors.rlim_cur = std::min(descriptors.rlim_max, wanted);
         setrlimit(RLIMIT_NOFILE, &descriptors);
     }
+};
+
+/// Threads that each send one request after another, until the crowd is stopped.
+class Crowd
+{
+public:
+    /// `send` sends the member's request of that round.
+    Crowd(int size, const std::function<void(int member, int round)>& send)
+    {
+        for (int member = 0; member < size; ++member) {
+            _members.emplace_back([this, send, member] {
+                for (int round = 0; !_done; ++round) {
+                    try {
+                        send(member, round);
+                        ++_sent;
+                    } catch (const std::runtime_error&) {
+                        ADD_FAILURE() << "a member of the crowd could not connect";
+                        return;
+                    }
+                }
+            });
+        }
+    }
+    ~Crowd() { Stop(); }
+    Q_DISABLE_COPY_MOVE(Crowd)
+
+    /// Returns how many requests were sent.
+    int Stop()
+    {
+        _done = true;
+        _members.clear();
+        return _sent;
+    }
+
+private:
+    std::atomic<bool> _done = false;
+    std::atomic<int> _sent = 0;
+    std::vector<std::jthread> _members;
 };
 
 /// The real server, which trusts a proxy at 127.0.0.9, and clients at addresses of their own.
@@ -255,25 +295,11 @@ TEST_F(HostileClients, SignInsAndScoresStayQuickBesideACrowdOfWrongPasswords)
     // Each from an address of its own, so that no throttle stops them for a good while: the order in
     // which hashes take turns is what lets the player in.
     constexpr int GUESSERS = 80;
-    std::atomic<bool> done = false;
-    std::atomic<int> guesses = 0;
-    std::vector<std::jthread> guessers;
-    for (int guesser = 0; guesser < GUESSERS; ++guesser) {
-        guessers.emplace_back([&, guesser] {
-            const QString source = QString("127.0.0.%1").arg(10 + guesser);
-            for (int round = 0; !done; ++round) {
-                const User somebody{.email = QString("speler%1-%2@example.org").arg(guesser).arg(round),
-                                    .password = "fout"};
-                try {
-                    Post(source, LoginRequest{{140, somebody}});
-                    ++guesses;
-                } catch (const std::runtime_error&) {
-                    ADD_FAILURE() << "a guesser could not connect";
-                    return;
-                }
-            }
-        });
-    }
+    Crowd guessers(GUESSERS, [this](int guesser, int round) {
+        const User somebody{.email = QString("speler%1-%2@example.org").arg(guesser).arg(round),
+                            .password = "fout"};
+        Post(QString("127.0.0.%1").arg(10 + guesser), LoginRequest{{140, somebody}});
+    });
     std::this_thread::sleep_for(1s);
 
     QElapsedTimer timer;
@@ -287,15 +313,46 @@ TEST_F(HostileClients, SignInsAndScoresStayQuickBesideACrowdOfWrongPasswords)
         EXPECT_TRUE(Submit(OWNER, round));
         longestSubmission = std::max(longestSubmission, timer.elapsed());
     }
-    done = true;
-    guessers.clear();
+    const int guesses = guessers.Stop();
 
-    RecordProperty("guesses", guesses.load());
+    RecordProperty("guesses", guesses);
     RecordProperty("longestSignInMs", static_cast<int>(longestSignIn));
     RecordProperty("longestSubmissionMs", static_cast<int>(longestSubmission));
     EXPECT_GT(guesses, 20) << "the guesses did not load the server";
     EXPECT_LT(longestSignIn, 1000);
     EXPECT_LT(longestSubmission, 500);
+}
+
+TEST_F(HostileClients, SignInsGoBeforeACrowdOfRegistrations)
+{
+    // Each from a network of its own, so that no limit on registrations stops them for a good while. Each
+    // costs a hash before it is found that the address is taken.
+    constexpr int REGISTRARS = 40;
+    Crowd registrars(REGISTRARS, [this](int registrar, int round) {
+        const User form{.username = QString("r%1x%2").arg(registrar).arg(round),
+                        .email = _anna.email,
+                        .password = PASSWORD};
+        Post(QString("127.3.%1.%2").arg(registrar).arg(10 + round % 4), RegisterRequest{{140, form}});
+    });
+    std::this_thread::sleep_for(1s);
+
+    QElapsedTimer timer;
+    qint64 longestSignIn = 0;
+    for (int round = 0; round < 5; ++round) {
+        timer.start();
+        EXPECT_TRUE(SignIn(OWNER, PASSWORD).success);
+        longestSignIn = std::max(longestSignIn, timer.elapsed());
+    }
+    const int registrations = registrars.Stop();
+
+    RecordProperty("registrations", registrations);
+    RecordProperty("longestSignInMs", static_cast<int>(longestSignIn));
+    EXPECT_GT(registrations, 20) << "the registrations did not load the server";
+    // Two hashes' time at most, beside four others: far from the time that a hash is waited for.
+    EXPECT_LT(longestSignIn, 2000);
+    // A sign-in that waited in vain for a hash would have been no attempt: all five are left.
+    for (int typo = 0; typo < 5; ++typo)
+        EXPECT_TRUE(Refused(SignIn(OWNER, "fout"), Refusals::WRONG_CREDENTIALS)) << typo;
 }
 
 } // namespace

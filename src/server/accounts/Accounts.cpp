@@ -11,6 +11,11 @@ namespace zintari::server {
 
 namespace {
 
+/// A household or a classroom registers a few at a time. One address or network that makes more is
+/// filling the server, or keeping its hashing busy.
+constexpr RegistrationLimit::Share REGISTRATIONS_PER_ADDRESS{.perHour = 5, .perDay = 30};
+constexpr RegistrationLimit::Share REGISTRATIONS_PER_NETWORK{.perHour = 20, .perDay = 100};
+
 void RequireUnique(Transaction& transaction, const User& user)
 {
     if (transaction.Exists("SELECT 1 FROM users WHERE email_key = ? AND id != ?", MatchKey(*user.email),
@@ -45,12 +50,28 @@ void SaveProfile(Transaction& transaction, const User& user)
 
 } // namespace
 
-RegisterResult Accounts::Register(const RegisterRequest& request)
+Accounts::Accounts(Database& database, AgeRanking& ranking, const Clock& clock)
+    : _database(database), _ranking(ranking), _clock(clock),
+      _registrations(REGISTRATIONS_PER_ADDRESS, REGISTRATIONS_PER_NETWORK, clock)
+{}
+
+RegisterResult Accounts::Register(const RegisterRequest& request, const QString& client)
 {
     const User form = request.user.value_or(User{});
     User user = WithChanges({.username = ValidUsername(form.username), .email = ValidEmail(form.email)}, form,
                             _clock());
-    const QString passwordHash = Secrets::HashPassword(ValidPassword(form.password, true));
+    const QString password = ValidPassword(form.password, true);
+
+    // Counted before the hashing, so that registrations sent at the same time cannot all get past the
+    // limit; one that got no hash made no account.
+    const int earlier = _registrations.Begin(client);
+    QString passwordHash;
+    try {
+        passwordHash = Secrets::HashPassword(password, earlier, Secrets::HashFor::NewAccount);
+    } catch (const Refusal&) {
+        _registrations.Withdraw(client);
+        throw;
+    }
 
     Transaction transaction(_database);
     RequireUnique(transaction, user);

@@ -85,7 +85,14 @@ LoginResult SignIn::LoginWithPassword(const User& user, const QString& client)
 
     // Counted before the hashing, so that guesses sent at the same time cannot all get past the limit.
     const int recentAttempts = _failedLogins.Begin(emailKey, client);
-    const auto hash = MatchingHash(FindCredentials(_database, emailKey, _clock()), password, recentAttempts);
+    std::optional<QString> hash;
+    try {
+        hash = MatchingHash(FindCredentials(_database, emailKey, _clock()), password, recentAttempts);
+    } catch (const Refusal&) {
+        // No hash was done: the password has not been tried.
+        _failedLogins.Withdraw(emailKey, client);
+        throw;
+    }
     if (!hash)
         throw Refusals::WRONG_CREDENTIALS;
 

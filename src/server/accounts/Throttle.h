@@ -1,11 +1,7 @@
 #pragma once
 
-#include "server/Clock.h"
+#include "server/accounts/AttemptTimes.h"
 
-#include <QHash>
-#include <QString>
-
-#include <deque>
 #include <mutex>
 
 namespace zintari::server {
@@ -46,21 +42,7 @@ public:
     void Succeeded(const QString& account, const QString& client);
 
 private:
-    /// The times of the attempts per key, for as long as they count.
-    class Window
-    {
-    public:
-        explicit Window(std::chrono::seconds kept) : _kept(kept) {}
-
-        int CountSince(const QString& key, Time since) const;
-        void Add(const QString& key, Time now);
-        void RemoveLatest(const QString& key);
-
-    private:
-        const std::chrono::seconds _kept;
-        QHash<QString, std::deque<Time>> _times; ///< oldest first
-        Time _nextSweep{};
-    };
+    using Window = AttemptTimes;
 
     const Limits _limits;
     const Clock _clock;
