@@ -225,9 +225,15 @@ TEST_F(ServerAccounts, RegistrationsAreLimitedByAddressAndByNetwork)
             EXPECT_TRUE(registerFrom(client(registration)).success) << registration;
     };
 
-    // Five an hour and thirty a day from one address.
+    // Five an hour and thirty a day from one address. One refused for an address already taken is none.
     const QString home = "127.0.0.3";
-    for (int hour = 0; hour < 6; ++hour, _now += 1h) {
+    registrations(4, [&](int) { return home; });
+    const User taken{.username = "Anders", .email = "speler1@example.org", .password = PASSWORD};
+    EXPECT_TRUE(Refused(SendFrom(home, taken, RegisterRequest{}), Refusals::EMAIL_TAKEN));
+    EXPECT_TRUE(registerFrom(home).success);
+    EXPECT_TRUE(Refused(registerFrom(home), Refusals::TOO_MANY_ATTEMPTS));
+    _now += 1h;
+    for (int hour = 1; hour < 6; ++hour, _now += 1h) {
         registrations(5, [&](int) { return home; });
         EXPECT_TRUE(Refused(registerFrom(home), Refusals::TOO_MANY_ATTEMPTS)) << hour;
     }

@@ -325,14 +325,20 @@ TEST_F(HostileClients, SignInsAndScoresStayQuickBesideACrowdOfWrongPasswords)
 
 TEST_F(HostileClients, SignInsGoBeforeACrowdOfRegistrations)
 {
-    // Each from a network of its own, so that no limit on registrations stops them for a good while. Each
-    // costs a hash before it is found that the address is taken.
-    constexpr int REGISTRARS = 40;
-    Crowd registrars(REGISTRARS, [this](int registrar, int round) {
-        const User form{.username = QString("r%1x%2").arg(registrar).arg(round),
-                        .email = _anna.email,
+    // All at once for one name, which makes them all cost a hash and only the first write an account;
+    // once it is taken, for the next. Each moves to another address and network before a limit on
+    // registrations stops it.
+    constexpr int REGISTRARS = 80;
+    std::atomic<int> name = 0;
+    Crowd registrars(REGISTRARS, [&](int registrar, int round) {
+        int current = name;
+        const User form{.username = QString("naam%1").arg(current),
+                        .email = QString("naam%1@example.org").arg(current),
                         .password = PASSWORD};
-        Post(QString("127.3.%1.%2").arg(registrar).arg(10 + round % 4), RegisterRequest{{140, form}});
+        const QString source =
+            QString("127.%1.%2.%3").arg(3 + round / 20).arg(registrar).arg(10 + round / 5 % 4);
+        if (Refused(Post(source, RegisterRequest{{140, form}}), Refusals::EMAIL_TAKEN))
+            name.compare_exchange_strong(current, current + 1);
     });
     std::this_thread::sleep_for(1s);
 
@@ -348,8 +354,7 @@ TEST_F(HostileClients, SignInsGoBeforeACrowdOfRegistrations)
     RecordProperty("registrations", registrations);
     RecordProperty("longestSignInMs", static_cast<int>(longestSignIn));
     EXPECT_GT(registrations, 20) << "the registrations did not load the server";
-    // Two hashes' time at most, beside four others: far from the time that a hash is waited for.
-    EXPECT_LT(longestSignIn, 2000);
+    EXPECT_LT(longestSignIn, 1000);
     // A sign-in that waited in vain for a hash would have been no attempt: all five are left.
     for (int typo = 0; typo < 5; ++typo)
         EXPECT_TRUE(Refused(SignIn(OWNER, "fout"), Refusals::WRONG_CREDENTIALS)) << typo;

@@ -61,6 +61,11 @@ RegisterResult Accounts::Register(const RegisterRequest& request, const QString&
     User user = WithChanges({.username = ValidUsername(form.username), .email = ValidEmail(form.email)}, form,
                             _clock());
     const QString password = ValidPassword(form.password, true);
+    {
+        // A name or address already taken costs no hash, and makes no account to count.
+        Transaction transaction(_database);
+        RequireUnique(transaction, user);
+    }
 
     // Counted before the hashing, so that registrations sent at the same time cannot all get past the
     // limit; one that got no hash made no account.
