@@ -248,7 +248,7 @@ TEST_F(HostileClients, AFullServerLetsInAnAddressThatHoldsFew)
                     ++reconnections;
                 }
             }
-            std::this_thread::sleep_for(20ms);
+            std::this_thread::sleep_for(50ms);
         }
     });
     std::this_thread::sleep_for(2s);
