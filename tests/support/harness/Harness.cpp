@@ -55,6 +55,8 @@ Harness::Harness(Options options) : _options(std::move(options))
 {
     if (_options.dataDir.isEmpty())
         _options.dataDir = _temporaryDir.path();
+    _recording.hasNetwork = _options.hasNetwork;
+    _recording.notificationPermission = _options.notificationPermission;
     Start();
 }
 

@@ -42,6 +42,9 @@ public:
         QUrl server;
         /// The real time that stepping first gives a request that is under way.
         std::chrono::seconds replyTimeout = REPLY_TIMEOUT;
+        /// What the app is first told of the device; the recording can change it later.
+        bool hasNetwork = true;
+        PushService::Permission notificationPermission = PushService::Permission::Authorized;
     };
 
     /// Call this before the QGuiApplication is made.
