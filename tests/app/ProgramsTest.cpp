@@ -141,6 +141,7 @@ TEST(ProgramsTest, TheDriverTellsWhatTheAppDidSinceItWasLastAsked)
     EXPECT_EQ(scheduled[0]["message"], "Je kunt nu verder met het boodschappenspel!");
 }
 
+// A guest without notification permission switches everything off by leaving the notifications screen.
 TEST(ProgramsTest, TheDriverCanTakeAwayTheNetworkAndTheNotificationPermission)
 {
     const Outcome outcome = RunWithoutDisplay(
@@ -177,6 +178,13 @@ TEST(ProgramsTest, TheDriverCanTakeAwayTheNetworkAndTheNotificationPermission)
     EXPECT_TRUE(
         without(told[0], {})
             .contains(QJsonObject{{"kind", "push"}, {"call", "SetConsent"}, {"args", QJsonArray{true}}}));
+
+    QJsonArray leaving{
+        QJsonObject{{"kind", "push"}, {"call", "SetSubscription"}, {"args", QJsonArray{false}}}};
+    for (int id = 0; id < 7; ++id)
+        leaving.append(QJsonObject{{"kind", "cancel"}, {"id", id}});
+    leaving.append(QJsonObject{{"kind", "cancel"}, {"id", 10}});
+    EXPECT_EQ(without(told[1], {"sound", "analytics"}), leaving);
 
     QHash<QString, QString> texts;
     for (const QJsonValue node : replies.last()["nodes"].toArray())
