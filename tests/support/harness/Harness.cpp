@@ -253,6 +253,11 @@ bool Harness::Shows(const QString& path) const
     return item && IsShown(item);
 }
 
+bool Harness::ShowsSpinner() const
+{
+    return IsShown(FindChild(_app->engine().root(), "Canvas/LoadingOverlay/Spinner"));
+}
+
 QPoint Harness::CentreOf(const QQuickItem* item) const
 {
     LayOut();

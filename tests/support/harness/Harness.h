@@ -98,6 +98,8 @@ public:
     QString PictureAt(const QString& path) const { return ShownPicture(Find(path)); }
     /// Whether there is such an item and the player can see it.
     bool Shows(const QString& path) const;
+    /// Whether the loading overlay's spinner is to be seen.
+    bool ShowsSpinner() const;
     /// Whether a tap on it would get through.
     bool TakesTaps(const QString& path) const { return Shows(path) && Find(path)->isEnabled(); }
     QPoint CentreOf(const QQuickItem* item) const;
