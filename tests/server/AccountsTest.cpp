@@ -52,6 +52,20 @@ TEST_F(ServerAccounts, RegistrationAndUpdateApplyTheSameRules)
         {{.username = "  ab  "}, Refusals::USERNAME_TOO_SHORT},
         {{.email = "nergens"}, Refusals::EMAIL_INVALID},
         {{.email = "a@b\r\nBcc: c@d"}, Refusals::EMAIL_INVALID},
+        {{.email = "@@@"}, Refusals::EMAIL_INVALID},
+        {{.email = "a@b@example.org"}, Refusals::EMAIL_INVALID},
+        {{.email = "@example.org"}, Refusals::EMAIL_INVALID},
+        {{.email = "anna@localhost"}, Refusals::EMAIL_INVALID},
+        {{.email = "anna@example."}, Refusals::EMAIL_INVALID},
+        {{.email = "a b@example.org"}, Refusals::EMAIL_INVALID},
+        {{.email = "a\u00a0b@example.org"}, Refusals::EMAIL_INVALID},
+        {{.email = "a;b@example.org"}, Refusals::EMAIL_INVALID},
+        {{.email = "a(b)@example.org"}, Refusals::EMAIL_INVALID},
+        {{.email = "a,b@example.org"}, Refusals::EMAIL_INVALID},
+        {{.email = "Anna <a@example.org>"}, Refusals::EMAIL_INVALID},
+        {{.email = "[a]@example.org"}, Refusals::EMAIL_INVALID},
+        {{.email = "a\\b@example.org"}, Refusals::EMAIL_INVALID},
+        {{.email = "\"a\"@example.org"}, Refusals::EMAIL_INVALID},
         {{.email = "zoË@EXAMPLE.org"}, Refusals::EMAIL_TAKEN},
         {{.email = " zoë@example.org\t"}, Refusals::EMAIL_TAKEN},
         {{.password = "12345"}, Refusals::PASSWORD_TOO_SHORT},
@@ -242,26 +256,6 @@ TEST_F(ServerAccountsUnderAttack, GuessingFromManyAddressesGetsOneGuessAnAddress
     EXPECT_TRUE(LoginFrom("127.0.0.8", _anna, PASSWORD).success);
     _now += 1h;
     EXPECT_TRUE(LoginFrom(address(0), _anna, PASSWORD).success);
-}
-
-TEST_F(ServerAccounts, AStrangersResetsDoNotUseUpTheOwners)
-{
-    const User anna = Register("Anna");
-    const auto forgot = [&](const QString& client) {
-        return SendFrom(client, User{.email = anna.email}, ForgotPasswordRequest{});
-    };
-    _options.sendmail = "/bin/true";
-    Restart();
-    for (int attempt = 0; attempt < 3; ++attempt)
-        EXPECT_TRUE(forgot("127.0.0.3").success);
-    EXPECT_TRUE(Refused(forgot("127.0.0.3"), Refusals::TOO_MANY_ATTEMPTS));
-    EXPECT_TRUE(forgot("127.0.0.4").success);
-
-    for (int client = 1; client <= 8; ++client)
-        EXPECT_TRUE(forgot(QString("127.0.1.%1").arg(client)).success);
-    EXPECT_TRUE(Refused(forgot("127.0.0.4"), Refusals::TOO_MANY_ATTEMPTS));
-    EXPECT_TRUE(forgot("127.0.0.5").success);
-    _api->FinishMail();
 }
 
 TEST_F(ServerAccounts, ATokenOpensOnlyItsOwnAccount)

@@ -26,7 +26,7 @@ User WithChanges(User user, const User& changes, Time now)
     if (changes.username)
         user.username = ValidUsername(changes.username);
     if (changes.email)
-        user.email = ValidEmail(changes.email);
+        user.email = ValidNewEmail(changes.email);
     if (changes.yob)
         user.yob = ValidYearOfBirth(*changes.yob, now);
     if (changes.sex)
@@ -48,8 +48,8 @@ void SaveProfile(Transaction& transaction, const User& user)
 RegisterResult Accounts::Register(const RegisterRequest& request)
 {
     const User form = request.user.value_or(User{});
-    User user = WithChanges({.username = ValidUsername(form.username), .email = ValidEmail(form.email)}, form,
-                            _clock());
+    User user = WithChanges({.username = ValidUsername(form.username), .email = ValidNewEmail(form.email)},
+                            form, _clock());
     const QString passwordHash = Secrets::HashPassword(ValidPassword(form.password, true));
 
     Transaction transaction(_database);

@@ -67,6 +67,14 @@ QString ValidEmail(const std::optional<QString>& field)
     return email;
 }
 
+QString ValidNewEmail(const std::optional<QString>& field)
+{
+    QString email = ValidEmail(field);
+    if (!IsPlainAddress(email))
+        throw Refusals::EMAIL_INVALID;
+    return email;
+}
+
 QString ValidPassword(const std::optional<QString>& field, bool validateAsNew)
 {
     QString password = field.value_or(QString());
@@ -89,6 +97,20 @@ QChar ValidSex(QChar field)
     if (field != u'm' && field != u'f')
         throw Refusals::SEX_INVALID;
     return field;
+}
+
+bool IsPlainAddress(const QString& address)
+{
+    const qsizetype at = address.indexOf(u'@');
+    if (at <= 0 || address.indexOf(u'@', at + 1) >= 0)
+        return false;
+    const QStringView domain = QStringView(address).sliced(at + 1);
+    const qsizetype dot = domain.indexOf(u'.');
+    if (dot <= 0 || domain.endsWith(u'.'))
+        return false;
+    return !HasControlCharacter(address) && std::ranges::none_of(address, [](QChar character) {
+        return character.isSpace() || QStringView(u",;()<>[]\\\"").contains(character);
+    });
 }
 
 } // namespace zintari::server

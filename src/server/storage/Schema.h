@@ -34,6 +34,13 @@ inline constexpr Sql SCHEMA = R"(
         expires_at    INTEGER NOT NULL
     ) STRICT;
 
+    -- New passwords asked for and not yet mailed, oldest first.
+    CREATE TABLE IF NOT EXISTS mail_queue (
+        id        INTEGER PRIMARY KEY AUTOINCREMENT,
+        email_key TEXT NOT NULL,
+        asked_at  INTEGER NOT NULL
+    ) STRICT;
+
     CREATE TABLE IF NOT EXISTS friends (
         user_id   INTEGER NOT NULL REFERENCES users,
         friend_id INTEGER NOT NULL REFERENCES users,
