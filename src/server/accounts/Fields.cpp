@@ -2,6 +2,7 @@
 
 #include "online/wire/FormRules.h"
 #include "server/Refusal.h"
+#include "server/accounts/Names.h"
 
 #include <algorithm>
 
@@ -53,7 +54,7 @@ QString ValidUsername(const std::optional<QString>& field)
 {
     QString username = field.value_or(QString()).trimmed();
     RefuseFault(FormRules::CheckUsername(username));
-    if (HasControlCharacter(username))
+    if (HasControlCharacter(username) || Names::HasHiddenCharacters(username))
         throw Refusals::USERNAME_INVALID;
     return username;
 }

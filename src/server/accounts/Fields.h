@@ -8,8 +8,8 @@
 
 namespace zintari::server {
 
-/// The form in which names and addresses are compared: equal whatever blanks they begin or end with,
-/// whatever their case, and however their accents were composed.
+/// The form in which addresses are compared: equal whatever blanks they begin or end with, whatever
+/// their case, and however their accents were composed. Names have a key of their own (Names::Key).
 QString MatchKey(const QString& text);
 
 // Each of these returns the field's value, or refuses it when it is absent or breaks a rule. Names and
