@@ -186,8 +186,10 @@ protected:
                                  _mountPoint.path(), ServerProcess::ProgramPath()});
     }
 
+    // Also after a test that stopped halfway: the server outlives the shell.
     ~ServerOnASmallDisk() override
     {
+        _shell.write("kill\n");
         _shell.closeWriteChannel();
         if (!_shell.waitForFinished(5000))
             _shell.kill();
