@@ -164,6 +164,8 @@ protected:
         EXPECT_EQ(Result("Bonus").toInt(), game.bonus);
         const StatisticsManager& statistics = StatisticsManager::Instance();
         EXPECT_EQ(statistics.recentScores().last().score, game.baseScore + game.bonus);
+        // The server takes it.
+        EXPECT_LE(game.baseScore + game.bonus, HighestScore(statistics.recentScores().last().gametype));
         EXPECT_EQ(statistics.completedGamesAmount(), 1);
         EXPECT_EQ(app.recording().music, Recording::Music::Stopped);
         EXPECT_FALSE(Timer::Instance().isRunning());
