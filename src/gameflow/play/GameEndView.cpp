@@ -64,7 +64,8 @@ void GameEndView::Show()
     SetLocalPosition(_balloon, BALLOON_HIDDEN_POSITION);
 
     _graph->FillForScores(_recentScores, _prevHighscore);
-    _graph->PrepareCurrentScoreAnimation();
+    if (!_scoreRefused)
+        _graph->PrepareCurrentScoreAnimation();
     ShowElements();
 }
 
@@ -111,7 +112,8 @@ void GameEndView::HandleElementsShown()
         results.correctAnswersAmount == results.questionsAmount &&
         games.selectedGame()->difficulty() < Game::MAX_DIFFICULTY)
         DropBalloon();
-    _graph->StartCurrentScoreAnimation();
+    if (!_scoreRefused)
+        _graph->StartCurrentScoreAnimation();
     View::HandleElementsShown();
 }
 
@@ -125,6 +127,7 @@ void GameEndView::TakeOverFinishedGame()
 {
     _recentScores = StatisticsManager::Instance().recentScores();
     _prevHighscore = StatisticsManager::Instance().prevHighscore();
+    _scoreRefused = StatisticsManager::Instance().scoreRefused();
     ReportGameCompleted();
 }
 
@@ -148,6 +151,8 @@ void GameEndView::ShowResults()
 
 QString GameEndView::Feedback() const
 {
+    if (_scoreRefused)
+        return LanguageText(LanguageTextIDs::END_GAME_SCORE_NOT_SAVED_MESSAGE);
     if (!UserManager::Instance().currentUser())
         return LanguageText(LanguageTextIDs::END_GAME_LOGIN_REQUIRED_MESSAGE);
     return HighscoreFeedback(GamesManager::Instance().gameResults().totalScore(), _prevHighscore);

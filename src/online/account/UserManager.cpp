@@ -74,7 +74,8 @@ void UserManager::Login(const User& user, bool usingAutoLogin)
         else
             ViewsManager::Instance().ShowView(View::LOGIN_OPTIONS_VIEW);
     };
-    ServerClient::Instance().Send(LoginRequest{{.user = user}}, handleResult, usingAutoLogin);
+    ServerClient::Instance().Send(LoginRequest{{.user = user}}, handleResult,
+                                  usingAutoLogin ? OnRefusal::ReturnNonCritical : OnRefusal::Report);
 }
 
 void UserManager::Register(const User& user)
