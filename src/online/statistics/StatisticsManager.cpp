@@ -87,12 +87,31 @@ void StatisticsManager::SubmitScore(Gametype gametype, int score)
         return;
     }
 
+    _guestScores.append(played);
     _recentScores = EndingWith(played, {});
     _highscore = 0;
     _prevHighscore = 0;
     _scoreRefused = false;
     TellGameOfAcceptedScore(gametype);
     emit OnScoreSubmitted();
+}
+
+void StatisticsManager::SubmitGuestScores(std::function<void()> then)
+{
+    if (_guestScores.isEmpty()) {
+        then();
+        return;
+    }
+    // One at a time, so that the server stores them in the order in which they were played; each may
+    // wait as long as any request.
+    ViewsManager::Instance().DisableInteractionWhileLoading();
+    ServerClient::Instance().Send(
+        SignedRequestFor(_guestScores.first()),
+        [this, then = std::move(then)](const SubmitScoreResult&) {
+            _guestScores.removeFirst();
+            SubmitGuestScores(then);
+        },
+        OnRefusal::ReturnAll);
 }
 
 // The server keeps the player where he is, but a finished game has nothing more to offer: once the

@@ -22,11 +22,15 @@ public:
     /// A percentage for which there is nobody to compare with.
     static constexpr int NO_PERCENTAGE = -1;
 
-    /// For a guest `OnScoreSubmitted` is raised before this returns. After the last game of the daily
-    /// test it waits until the server has the test's total too. A refusal that keeps the screen raises
+    /// For a guest `OnScoreSubmitted` is raised before this returns, and the score is kept for the next
+    /// sign-in of this run. After the last game of the daily test it waits until the server has the
+    /// test's total too. A refusal that keeps the screen raises
     /// `OnScoreRefused` once its alert has closed: outside the daily test with the recent scores and the
     /// high score that the server holds.
     void SubmitScore(Gametype gametype, int score);
+    /// Submits the scores finished as a guest since the start, oldest first, for the player who has just
+    /// signed in, and then runs `then`. One that the server refuses is dropped without a word.
+    void SubmitGuestScores(std::function<void()> then);
     void GetHighscore(Gametype gametype);
     void GetGameStatistics(Gametype gametype);
     /// With the friends manager's `comparisonFriend`.
@@ -71,6 +75,8 @@ private:
     int _prevHighscore = 0;
     bool _scoreRefused = false;
     QList<Score> _recentScores;
+    /// Oldest first. They live for this run only.
+    QList<Score> _guestScores;
     int _prevDailyTestHighscore = 0;
     QList<Score> _dailyTestRecentScores;
     QList<UserScore> _friendGameHighscores;
