@@ -59,6 +59,13 @@ void GameEndView::Show()
     Find("BottomPanel/DifferentGameButton")->setVisible(!inDailyTest);
     Find("BottomPanel/ContinueButton")->setVisible(inDailyTest);
 
+    // Every answer right below the top level, straight from the game.
+    const GameResults& results = GamesManager::Instance().gameResults();
+    const bool balloonDue = qobject_cast<GameView*>(ViewsManager::Instance().lastView()) && !inDailyTest &&
+                            results.correctAnswersAmount == results.questionsAmount &&
+                            GamesManager::Instance().selectedGame()->difficulty() < Game::MAX_DIFFICULTY;
+    if (std::exchange(_balloonDue, balloonDue) != balloonDue)
+        emit balloonDueChanged();
     _balloonDown = false;
     _balloon->setVisible(false);
     SetLocalPosition(_balloon, BALLOON_HIDDEN_POSITION);
@@ -106,11 +113,7 @@ void GameEndView::HandleDifficultyUpButtonClicked()
 
 void GameEndView::HandleElementsShown()
 {
-    GamesManager& games = GamesManager::Instance();
-    const GameResults& results = games.gameResults();
-    if (qobject_cast<GameView*>(ViewsManager::Instance().lastView()) && !games.inDailyTest() &&
-        results.correctAnswersAmount == results.questionsAmount &&
-        games.selectedGame()->difficulty() < Game::MAX_DIFFICULTY)
+    if (_balloonDue)
         DropBalloon();
     if (!_scoreRefused)
         _graph->StartCurrentScoreAnimation();
