@@ -14,8 +14,8 @@ namespace {
 // Units of the layout between a round button, its lip included, and the edges of the card it lies on.
 constexpr qreal BUTTON_ROOM = 12;
 
-// The four shapes of window that a screen has to look right in: from a tablet to a tall phone, and a
-// desktop window on its side.
+// The shapes of window that a screen has to look right in: from a tablet to a tall phone, a desktop
+// window on its side, and the window that the app opens on a screen 1024 pixels high.
 class LayoutTest : public AppTest, public testing::WithParamInterface<QSize>
 {
 protected:
@@ -78,11 +78,13 @@ TEST_P(LayoutTest, TheBalloonCoversNothingOfTheEndScreen)
     EXPECT_GT(WindowRect(app.Find("CenterPanel/GraphPanel")).height(), withBalloon);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, LayoutTest, testing::Values(QSize(540, 720), QSize(540, 960), QSize(540, 1170), QSize(1280, 800)),
-    [](const testing::TestParamInfo<QSize>& info) {
-        return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
-    });
+INSTANTIATE_TEST_SUITE_P(Sizes, LayoutTest,
+                         testing::Values(QSize(540, 720), QSize(540, 960), QSize(540, 1170), QSize(1280, 800),
+                                         QSize(513, 912)),
+                         [](const testing::TestParamInfo<QSize>& info) {
+                             return std::to_string(info.param.width()) + "x" +
+                                    std::to_string(info.param.height());
+                         });
 
 } // namespace
 
