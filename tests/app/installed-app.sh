@@ -34,7 +34,7 @@ export PATH=$prefix/bin:$PATH
 servers() { pgrep -f "^$prefix/bin/zintari-server" || true; }
 
 start_app() {
-    $command 2>"$scratch/log" &
+    QT_LOGGING_RULES=zintari.app.info=true $command 2>"$scratch/log" &
     app=$!
     window=$(timeout 60 xdotool search --sync --onlyvisible --name '^TALO Zintari$' | head -n 1)
 }
@@ -88,11 +88,10 @@ done
 grep -qs '^UserID=[1-9]' "$data/preferences.ini" || fail "The player was not registered"
 grep -qs "Oma Truus" "$data"/server/zintari.sqlite* || fail "The app's own server does not hold the player"
 
-# A second app on the same data is turned away, and says why.
-if $command 2>"$scratch/second"; then
-    fail "A second app started on the same data"
-fi
-grep -q 'open already' "$scratch/second" || fail "The second app did not say why it stopped: $(cat "$scratch/second")"
+# A second start from the menu brings the running app's window to the front, and ends.
+timeout 20 $command 2>"$scratch/second" || fail "The second start did not end well: $(cat "$scratch/second")"
+grep -q 'Shown again at a second start' "$scratch/log" || fail "The second start did not show the running app"
+[[ $(xdotool getwindowfocus) == "$window" ]] || fail "The running app's window did not get the focus"
 
 sleep 1
 click $(centre_of OptionalInfoView CenterPanel/SkipButton)
