@@ -33,6 +33,15 @@ export PATH=$prefix/bin:$PATH
 
 servers() { pgrep -f "^$prefix/bin/zintari-server" || true; }
 
+# The server goes within five seconds of the app.
+expect_no_server() {
+    for _ in {1..20}; do
+        [[ -n $(servers) ]] || return 0
+        sleep 0.25
+    done
+    fail "A server was left running after $1"
+}
+
 start_app() {
     QT_LOGGING_RULES=zintari.app.info=true $command 2>"$scratch/log" &
     app=$!
@@ -129,11 +138,7 @@ start_app
 kill -9 "$app"
 wait "$app" 2>/dev/null || true
 app=''
-for _ in {1..20}; do
-    [[ -n $(servers) ]] || break
-    sleep 0.25
-done
-[[ -z $(servers) ]] || fail "A server was left running after kill -9"
+expect_no_server "kill -9"
 start_app
 [[ -n $(servers) ]] || fail "After a kill the app did not start again with a server"
 
@@ -141,9 +146,5 @@ start_app
 kill -HUP "$app"
 wait "$app" || fail "The app ended with an error on SIGHUP"
 app=''
-for _ in {1..20}; do
-    [[ -n $(servers) ]] || break
-    sleep 0.25
-done
-[[ -z $(servers) ]] || fail "A server was left running after SIGHUP"
+expect_no_server SIGHUP
 echo "The installed app registered a player and left no server behind"
