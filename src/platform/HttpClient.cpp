@@ -38,7 +38,7 @@ std::optional<QUrl> HttpClient::ParseBaseUrl(const QString& text)
     return url;
 }
 
-HttpClient::HttpClient(QUrl baseUrl, QByteArray key)
+HttpClient::HttpClient(QUrl baseUrl, const QByteArray& key)
     : _baseUrl(std::move(baseUrl)), _authorization(key.isEmpty() ? QByteArray() : "Bearer " + key)
 {
     // A proxy would look for the server on its own machine.

@@ -17,7 +17,7 @@ public:
     static std::optional<QUrl> ParseBaseUrl(const QString& text);
 
     /// Every request carries a `key` that is not empty, which the app's own server asks for.
-    explicit HttpClient(QUrl baseUrl, QByteArray key = {});
+    explicit HttpClient(QUrl baseUrl, const QByteArray& key = {});
 
     void PostForm(const QString& path, const QByteArray& form, ReplyHandler handler) override;
     bool hasNetwork() const override;
