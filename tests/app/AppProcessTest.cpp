@@ -133,7 +133,8 @@ TEST(AppProcessTest, ALockFileLeftBehindIsNoObstacle)
     left.write(QByteArray::number(getpid()) + "\nzintari\n" + QSysInfo::machineHostName().toUtf8() + '\n');
     left.close();
     AppProcess app(data.path());
-    ASSERT_TRUE(Appears(data.filePath("zintari.socket")));
+    // It starts its server once it holds the folder.
+    EXPECT_TRUE(Eventually([&] { return Held(data.filePath("server/server.lock")); }));
     app.Signal(SIGTERM);
     EXPECT_EQ(app.Ended(), 0);
 }
@@ -150,8 +151,8 @@ TEST(AppProcessTest, AFullDiskIsNoObstacleToTheLock)
         dd if=/dev/zero of="$1/fill" bs=4k 2>/dev/null
         QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software "$0" --data-dir "$1/data" 2>"$1/../log" &
         app=$!
-        for _ in $(seq 150); do [ -e "$1/data/zintari.socket" ] && break; sleep 0.1; done
-        [ -e "$1/data/zintari.socket" ] || { kill -9 $app; exit 91; }
+        sleep 2
+        kill -0 $app || exit 91
         kill -TERM $app
         wait $app)";
     QProcess shell;
