@@ -5,12 +5,21 @@
 #include "framework/views/ClearPlace.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
+
 namespace zintari {
 
 namespace {
 
 constexpr float ANIMATION_DURATION = Settings::elementsAnimationDuration();
-constexpr float STAY_DURATION = 5;
+constexpr float SHORTEST_STAY = 5;
+/// Words read in a second, slowly enough for everyone.
+constexpr float READING_SPEED = 2;
+
+float StayDuration(const QString& text)
+{
+    return std::max(SHORTEST_STAY, float(text.split(' ', Qt::SkipEmptyParts).size()) / READING_SPEED);
+}
 
 } // namespace
 
@@ -69,11 +78,12 @@ void NoticeBar::ShowNext()
 void NoticeBar::StartShowing()
 {
     ScaleTo(this, 1, {ANIMATION_DURATION, Ease::OutBack, 0, Clock::Real});
-    ScaleTo(this, 0, {ANIMATION_DURATION, Ease::InBack, STAY_DURATION, Clock::Real}).Then([this] {
-        _queue.removeFirst();
-        if (!_queue.isEmpty())
-            ShowNext();
-    });
+    ScaleTo(this, 0, {ANIMATION_DURATION, Ease::InBack, StayDuration(_queue.first()), Clock::Real})
+        .Then([this] {
+            _queue.removeFirst();
+            if (!_queue.isEmpty())
+                ShowNext();
+        });
 }
 
 } // namespace zintari

@@ -2,6 +2,7 @@
 
 #include "server/Refusal.h"
 #include "server/accounts/Fields.h"
+#include "server/accounts/Names.h"
 #include "server/accounts/Secrets.h"
 #include "server/accounts/Tokens.h"
 #include "server/accounts/UserTable.h"
@@ -11,13 +12,18 @@ namespace zintari::server {
 
 namespace {
 
-void RequireUnique(Transaction& transaction, const User& user)
+/// Only what changes is checked: names that an earlier version let in beside each other stay.
+void RequireUnique(Transaction& transaction, const User& before, const User& after)
 {
-    if (transaction.Exists("SELECT 1 FROM users WHERE email_key = ? AND id != ?", MatchKey(*user.email),
-                           user.id))
+    if (after.email != before.email &&
+        transaction.Exists("SELECT 1 FROM users WHERE email_key = ? AND id != ?", MatchKey(*after.email),
+                           after.id))
         throw Refusals::EMAIL_TAKEN;
-    if (transaction.Exists("SELECT 1 FROM users WHERE username_key = ? AND id != ?", MatchKey(*user.username),
-                           user.id))
+    if (after.username != before.username &&
+        (transaction.Exists(
+             "SELECT 1 FROM users WHERE (username_key = ? OR username_skeleton = ?) AND id != ?",
+             Names::Key(*after.username), Names::Skeleton(*after.username), after.id) ||
+         transaction.Exists("SELECT 1 FROM users WHERE email_key = ?", MatchKey(*after.username))))
         throw Refusals::USERNAME_TAKEN;
 }
 
@@ -26,7 +32,7 @@ User WithChanges(User user, const User& changes, Time now)
     if (changes.username)
         user.username = ValidUsername(changes.username);
     if (changes.email)
-        user.email = ValidEmail(changes.email);
+        user.email = ValidNewEmail(changes.email);
     if (changes.yob)
         user.yob = ValidYearOfBirth(*changes.yob, now);
     if (changes.sex)
@@ -34,13 +40,17 @@ User WithChanges(User user, const User& changes, Time now)
     return user;
 }
 
-void SaveProfile(Transaction& transaction, const User& user)
+void SaveProfile(Transaction& transaction, const User& before, const User& after)
 {
-    const auto sex = user.sex ? std::optional<QString>(*user.sex) : std::nullopt;
-    transaction.Run(
-        "UPDATE users SET username = ?, username_key = ?, email = ?, email_key = ?, yob = ?, sex = ? "
-        "WHERE id = ?",
-        user.username, MatchKey(*user.username), user.email, MatchKey(*user.email), user.yob, sex, user.id);
+    if (after.username != before.username)
+        transaction.Run("UPDATE users SET username = ?, username_key = ?, username_skeleton = ? WHERE id = ?",
+                        after.username, Names::Key(*after.username), Names::Skeleton(*after.username),
+                        after.id);
+    if (after.email != before.email)
+        transaction.Run("UPDATE users SET email = ?, email_key = ? WHERE id = ?", after.email,
+                        MatchKey(*after.email), after.id);
+    const auto sex = after.sex ? std::optional<QString>(*after.sex) : std::nullopt;
+    transaction.Run("UPDATE users SET yob = ?, sex = ? WHERE id = ?", after.yob, sex, after.id);
 }
 
 } // namespace
@@ -48,17 +58,18 @@ void SaveProfile(Transaction& transaction, const User& user)
 RegisterResult Accounts::Register(const RegisterRequest& request)
 {
     const User form = request.user.value_or(User{});
-    User user = WithChanges({.username = ValidUsername(form.username), .email = ValidEmail(form.email)}, form,
-                            _clock());
+    User user = WithChanges({.username = ValidUsername(form.username), .email = ValidNewEmail(form.email)},
+                            form, _clock());
     const QString passwordHash = Secrets::HashPassword(ValidPassword(form.password, true));
 
     Transaction transaction(_database);
-    RequireUnique(transaction, user);
-    transaction.Run(
-        "INSERT INTO users (username, username_key, email, email_key, password_hash) VALUES (?, ?, ?, ?, ?)",
-        user.username, MatchKey(*user.username), user.email, MatchKey(*user.email), passwordHash);
+    RequireUnique(transaction, {}, user);
+    transaction.Run("INSERT INTO users (username, username_key, username_skeleton, email, email_key, "
+                    "password_hash) VALUES (?, ?, ?, ?, ?, ?)",
+                    user.username, Names::Key(*user.username), Names::Skeleton(*user.username), user.email,
+                    MatchKey(*user.email), passwordHash);
     user.id = transaction.lastInsertedId();
-    SaveProfile(transaction, user);
+    SaveProfile(transaction, user, user);
     const QString token = IssueToken(transaction, user.id);
     transaction.Commit();
     return {.user = user, .token = token};
@@ -82,8 +93,8 @@ UpdateUserResult Accounts::Update(const UpdateUserRequest& request)
     if (!request.updatedUser)
         throw Refusals::MALFORMED;
     const User after = WithChanges(before, changes, _clock());
-    RequireUnique(transaction, after);
-    SaveProfile(transaction, after);
+    RequireUnique(transaction, before, after);
+    SaveProfile(transaction, before, after);
     // Whoever reads the old address has no say over the account any more.
     if (after.email != before.email)
         transaction.Run("DELETE FROM mailed_passwords WHERE user_id = ?", after.id);

@@ -70,10 +70,10 @@ TEST_F(OnlineStatistics, TheDailyTestAdvancesOnRepliesAndEndsWithItsTotal)
     Submit(1);
     EXPECT_EQ(games.dailyTestProgress(), 3);
     server.Restart();
-    Submit(40000);
-    Submit(2);
+    Submit(2000);
+    Submit(1500);
     EXPECT_EQ(submitted.size(), 2);
-    EXPECT_EQ(ValuesOf(statistics.dailyTestRecentScores()), QList({0, 40002}));
+    EXPECT_EQ(ValuesOf(statistics.dailyTestRecentScores()), QList({0, 3500}));
     EXPECT_TRUE(games.dailyTestDifficultyIncreased());
     EXPECT_EQ(statistics.completedGamesAmount(), 3);
 }
