@@ -6,6 +6,7 @@
 #include "framework/language/LanguageManager.h"
 #include "framework/splash/Splash.h"
 
+#include <QDir>
 #include <QQuickWindow>
 
 namespace zintari {
@@ -54,6 +55,12 @@ void App::LoadMainScene()
 {
     _scene = _engine.Instantiate("MainScene", _engine.root());
     GeneralManager::Instance().Init();
+    // Once the scene can show it, and in this run alone: the file that replaces the copy is sound.
+    if (const QString& copy = _engine.preferences().setAsideAs(); !copy.isEmpty())
+        _platform->notices.Post(
+            "Je instellingen konden niet goed worden gelezen. Wat niet te lezen was, begint "
+            "opnieuw. Een kopie staat in " +
+            QDir::toNativeSeparators(copy) + '.');
 }
 
 } // namespace zintari

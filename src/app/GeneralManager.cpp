@@ -17,6 +17,7 @@
 #include "gameflow/instructions/GameInstructionsManager.h"
 #include "gameflow/play/GameView.h"
 #include "games/Catalogue.h"
+#include "games/InitGameDataCommands.h"
 #include "online/account/UserManager.h"
 #include "online/client/ErrorManager.h"
 #include "online/friends/FriendsManager.h"
@@ -77,8 +78,10 @@ void GeneralManager::Init()
     InitLanguagesCommand::Execute();
     InitGameCategoriesCommand::Execute(Catalogue());
     InitScreenShotItemCommand::Execute();
-    ForEachGame(&GameModule::LoadWords);
-    ForEachGame(&GameModule::LoadPictures);
+    InitLetterRainWordsCommand::Execute(Catalogue());
+    InitAnagramsWordsCommand::Execute(Catalogue());
+    InitWordSearcherWordCommand::Execute(Catalogue());
+    InitImagesCommand::Execute(Catalogue());
     GamesManager::Instance().LoadSavedDailyTestData();
 
     ConnectFrameworkEvents();

@@ -51,16 +51,28 @@ bool PrefersSoftwareRenderer(const std::optional<QString>& openGlRenderer)
     return !openGlRenderer || openGlRenderer->isEmpty() || IsSoftwareRasterizer(*openGlRenderer);
 }
 
+std::optional<QString> WhyNoGraphicsCard(const GraphicsFacts& facts)
+{
+    if (!facts.hasDevice)
+        return QStringLiteral("there is no graphics card");
+    if (facts.displayDrawsOnDevice == false)
+        return QStringLiteral("the X server draws on no graphics card");
+    return std::nullopt;
+}
+
 void ChooseRenderer()
 {
     if (std::ranges::any_of(CHOSEN_RENDERER_VARIABLES,
                             [](const char* variable) { return !qEnvironmentVariableIsEmpty(variable); }))
         return;
-    const std::optional<QString> renderer = OpenGlRenderer();
-    if (!PrefersSoftwareRenderer(renderer))
-        return;
-    qCInfo(rendererLog, "Drawing with the software renderer, as OpenGL is %s.",
-           renderer ? qUtf8Printable(*renderer) : "missing");
+    std::optional<QString> reason = WhyNoGraphicsCard(ReadGraphicsFacts());
+    if (!reason) {
+        const std::optional<QString> renderer = OpenGlRenderer();
+        if (!PrefersSoftwareRenderer(renderer))
+            return;
+        reason = "OpenGL is " + (renderer && !renderer->isEmpty() ? *renderer : QStringLiteral("missing"));
+    }
+    qCInfo(rendererLog, "Drawing with the software renderer, as %s.", qUtf8Printable(*reason));
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 

@@ -6,14 +6,17 @@
 #include "engine/Picture.h"
 #include "framework/Settings.h"
 #include "platform/HttpClient.h"
+#include "platform/desktop/DataFolderLock.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/LocalServer.h"
+#include "platform/desktop/RunningApp.h"
+#include "platform/desktop/StopSignals.h"
 
 #include <QCommandLineParser>
-#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLockFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QStandardPaths>
@@ -78,18 +81,56 @@ CommandLine ReadCommandLine(int argc, char** argv)
     return {parser.value(dataDir), *serverUrl, parser.isSet(server), parser.value(testScreen)};
 }
 
-// Two apps on one data folder would overwrite each other's preferences.
-void HoldDataFolder(QLockFile& lock, const QString& dataDir)
+// A small window of its own, for a player who started the app from the desktop's menu and would see
+// nothing on standard error.
+void ShowMessageWindow(const QString& message)
 {
-    if (!QDir().mkpath(dataDir))
-        Fail("Cannot make the data folder " + dataDir + '.', EXIT_FAILURE);
-    if (lock.tryLock(0))
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import QtQuick.Controls.Basic
+        Window {
+            required property string message
+            width: 440; height: 200; visible: true; color: "#14395C"
+            title: Qt.application.displayName
+            Text {
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 24 }
+                text: message; wrapMode: Text.Wrap; color: "white"; font { family: "Lato"; pixelSize: 22 }
+            }
+            Button {
+                id: ok
+                anchors { right: parent.right; bottom: parent.bottom; margins: 24 }
+                width: 120; height: 56
+                focus: true
+                text: "OK"; onClicked: Qt.quit(); Keys.onReturnPressed: Qt.quit()
+                contentItem: Text {
+                    text: ok.text; color: "#14263A"; font { family: "Lato"; pixelSize: 24; bold: true }
+                    horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+                }
+                background: Rectangle { radius: 16; color: ok.down ? "#E8A630" : "#FFB938" }
+            }
+        })",
+                      QUrl());
+    const std::unique_ptr<QObject> window(component.createWithInitialProperties({{"message", message}}));
+    if (window)
+        QGuiApplication::exec();
+}
+
+// Two apps on one data folder would overwrite each other's preferences. A second start brings the first
+// one's window to the front instead, and ends.
+void HoldDataFolder(const DataFolderLock& lock, const QString& dataDir)
+{
+    if (lock.state() == DataFolderLock::State::Held)
         return;
-    if (lock.error() == QLockFile::LockFailedError)
-        Fail("The app is open already with its data in " + dataDir +
-                 ". Use that window, or start this one with another --data-dir.",
-             EXIT_FAILURE);
-    Fail("Cannot write in the data folder " + dataDir + '.', EXIT_FAILURE);
+    if (lock.state() == DataFolderLock::State::Failed)
+        Fail(lock.error(), EXIT_FAILURE);
+    if (RunningApp::AskToShowItself(dataDir))
+        std::exit(EXIT_SUCCESS);
+    std::fprintf(stderr, "zintari: %s\n", qUtf8Printable(lock.error()));
+    ShowMessageWindow(QStringLiteral("%1 is al open, met dezelfde gegevens. Gebruik dat venster.")
+                          .arg(BuildSettings::PRODUCT_NAME));
+    std::exit(EXIT_FAILURE);
 }
 
 // A game server of the app's own, in the data folder, for as long as the app runs. Without one the
@@ -101,6 +142,8 @@ std::unique_ptr<LocalServer> StartOwnServer(const QString& dataDir)
         if (program.isEmpty())
             throw std::runtime_error("zintari-server is neither beside the app nor on the PATH");
         auto server = std::make_unique<LocalServer>(program, dataDir + "/server");
+        server->RequireKey();
+        server->KeepRunning();
         server->Start(SERVER_START_TIME);
         return server;
     } catch (const std::runtime_error& failure) {
@@ -131,8 +174,11 @@ int main(int argc, char** argv)
              EXIT_FAILURE);
 
     const QGuiApplication application(argc, argv);
-    QLockFile dataLock(commandLine.dataDir + "/zintari.lock");
+    // Told to end, the app closes as when the player quits: the server stops and the lock is let go.
+    const StopSignals stopSignals(&QCoreApplication::quit);
+    const DataFolderLock dataLock(commandLine.dataDir);
     HoldDataFolder(dataLock, commandLine.dataDir);
+    RunningApp runningApp(commandLine.dataDir);
     ChooseRenderer();
 
     // Ends after the app, which may still send a request on its way out.
@@ -142,11 +188,13 @@ int main(int argc, char** argv)
     if (wantsOwnServer)
         ownServer = StartOwnServer(commandLine.dataDir);
     const QUrl serverUrl = ownServer ? QUrl(ownServer->url()) : commandLine.serverUrl;
-    std::unique_ptr<Platform> platform = MakeDesktopPlatform(serverUrl, commandLine.dataDir);
+    std::unique_ptr<Platform> platform =
+        MakeDesktopPlatform(serverUrl, commandLine.dataDir, ownServer ? ownServer->key() : QByteArray());
     if (wantsOwnServer && !ownServer)
         platform->notices.Post("De spelserver start niet. Je kunt wel als gast spelen.");
     App app(std::move(platform), {.dataDir = commandLine.dataDir});
     OpenWindow(app.engine().window());
+    runningApp.setWindow(&app.engine().window());
     if (commandLine.testScreen.isEmpty())
         app.StartWithSplash();
     else

@@ -7,7 +7,8 @@ namespace zintari {
 
 /// The key-value store that lasts between runs. Every write is saved at once and atomically, in a
 /// file that only its owner can read, and synced to the disk. A value of the wrong kind reads as the
-/// default. A damaged file gives the defaults, and is kept aside with the last few before it.
+/// default. Of a damaged file every line that can be read is kept, and the file itself is set aside
+/// with the last few before it. Anything but a plain file, a link included, is set aside unread.
 class Preferences
 {
 public:
@@ -35,12 +36,16 @@ public:
     void SetString(const QString& key, const QString& value);
     void DeleteKey(const QString& key);
 
+    /// Where the file was set aside because it was damaged when it was read; empty when it was not.
+    const QString& setAsideAs() const { return _setAsideAs; }
+
 private:
     void Load();
     void Save();
     bool WriteFile() const;
 
     QString _filePath;
+    QString _setAsideAs;
     QMap<QString, QString> _values;
     int _openBatches = 0;
     bool _unsaved = false;

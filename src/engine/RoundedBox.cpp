@@ -77,10 +77,15 @@ public:
 
     void render(const RenderState* state) override
     {
+        // An empty clip is one that leaves nothing to be seen, such as that of a list's row scrolled
+        // out of it: painting without a clip would draw the row over whatever lies there.
+        const QRegion* clip = state->clipRegion();
+        if (clip && clip->isEmpty())
+            return;
         auto* painter = static_cast<QPainter*>(
             _window.rendererInterface()->getResource(&_window, QSGRendererInterface::PainterResource));
         painter->save();
-        if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty())
+        if (clip)
             painter->setClipRegion(*clip, Qt::ReplaceClip);
         painter->setTransform(matrix()->toTransform());
         painter->setOpacity(inheritedOpacity());

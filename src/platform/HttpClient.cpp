@@ -38,7 +38,8 @@ std::optional<QUrl> HttpClient::ParseBaseUrl(const QString& text)
     return url;
 }
 
-HttpClient::HttpClient(QUrl baseUrl) : _baseUrl(std::move(baseUrl))
+HttpClient::HttpClient(QUrl baseUrl, const QByteArray& key)
+    : _baseUrl(std::move(baseUrl)), _authorization(key.isEmpty() ? QByteArray() : "Bearer " + key)
 {
     // A proxy would look for the server on its own machine.
     if (isLoopback())
@@ -50,6 +51,8 @@ void HttpClient::PostForm(const QString& path, const QByteArray& form, ReplyHand
 {
     QNetworkRequest request(_baseUrl.resolved(QUrl(path)));
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    if (!_authorization.isEmpty())
+        request.setRawHeader("Authorization", _authorization);
     QNetworkReply* reply = _network.post(request, form);
     QObject::connect(reply, &QNetworkReply::finished, &_network, [reply, handler = std::move(handler)] {
         const Failure failure = FailureOf(reply->error());

@@ -16,7 +16,8 @@ public:
     /// The address with a closing slash; nothing when it is not one of a web server.
     static std::optional<QUrl> ParseBaseUrl(const QString& text);
 
-    explicit HttpClient(QUrl baseUrl);
+    /// Every request carries a `key` that is not empty, which the app's own server asks for.
+    explicit HttpClient(QUrl baseUrl, const QByteArray& key = {});
 
     void PostForm(const QString& path, const QByteArray& form, ReplyHandler handler) override;
     bool hasNetwork() const override;
@@ -25,6 +26,7 @@ private:
     bool isLoopback() const;
 
     QUrl _baseUrl;
+    QByteArray _authorization;
     QNetworkAccessManager _network;
 };
 

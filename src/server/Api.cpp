@@ -6,6 +6,10 @@
 #include "server/accounts/Upgrade.h"
 #include "server/storage/Schema.h"
 
+#include <QDateTime>
+
+#include <atomic>
+
 namespace zintari::server {
 
 namespace {
@@ -14,6 +18,17 @@ namespace {
 SocialLoginResult RefuseSocialSignIn(const Request&)
 {
     throw Refusals::SOCIAL_SIGN_IN;
+}
+
+/// Once a minute at most, or a full disk would fill the log too.
+void ReportFullDisk(const DiskFull& failure)
+{
+    static std::atomic<qint64> lastReport = 0;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    constexpr qint64 INTERVAL = 60;
+    qint64 last = lastReport;
+    if (now - last >= INTERVAL && lastReport.compare_exchange_strong(last, now))
+        qWarning("Nothing can be saved: %s", failure.what());
 }
 
 } // namespace
@@ -68,6 +83,9 @@ QByteArray Api::Answer(const std::string& path, const QByteArray& form, const QS
         return _operations.at(path)(DecodeForm(form).value_or(QByteArray()), client);
     } catch (const Refusal& refusal) {
         return RefusalReply(refusal);
+    } catch (const DiskFull& failure) {
+        ReportFullDisk(failure);
+        return RefusalReply(Refusals::DISK_FULL);
     } catch (const std::exception& failure) {
         qWarning("%s failed: %s", path.c_str(), failure.what());
         return RefusalReply(Refusals::SERVER_FAILURE);

@@ -5,10 +5,13 @@
 
 #include <limits>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace zintari::server {
 
 namespace {
+
+constexpr qsizetype MAX_KEY_BYTES = 1024;
 
 void Describe(QCommandLineParser& parser)
 {
@@ -28,6 +31,9 @@ void Describe(QCommandLineParser& parser)
          "Requests from this address come through a proxy: the client is the address that it puts last "
          "in X-Forwarded-For.",
          "ADDRESS"},
+        {"key-fd",
+         "Read a key from the open file descriptor FD, to its end, and refuse every request without it.",
+         "FD"},
         {{"h", "help"}, "Show this help."},
         {"version", "Show the version."},
     });
@@ -52,6 +58,22 @@ QString Text(const QCommandLineParser& parser, const QString& name)
     if (parser.value(name).isEmpty())
         Reject(QString("--%1 with a value is required.").arg(name));
     return parser.value(name);
+}
+
+/// Read once, and closed, so that nothing the server starts inherits it.
+QByteArray ReadKey(const QCommandLineParser& parser)
+{
+    const int descriptor = Number(parser, "key-fd", std::numeric_limits<int>::max());
+    QByteArray key;
+    char buffer[256];
+    ssize_t got = 0;
+    while ((got = read(descriptor, buffer, sizeof buffer)) > 0 && key.size() < MAX_KEY_BYTES)
+        key.append(buffer, got);
+    close(descriptor);
+    key = key.trimmed();
+    if (got < 0 || key.isEmpty() || key.size() > MAX_KEY_BYTES)
+        Reject("--key-fd gave no key.");
+    return key;
 }
 
 } // namespace
@@ -81,6 +103,8 @@ Options Options::Parse(const QStringList& arguments)
         if (options.trustedProxy.isNull())
             Reject("--trusted-proxy needs an IP address.");
     }
+    if (parser.isSet("key-fd"))
+        options.key = ReadKey(parser);
     return options;
 }
 

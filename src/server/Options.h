@@ -19,6 +19,9 @@ struct Options
     /// When not 0, the server stops once the process with this id is no longer its parent.
     int parent = 0;
     QHostAddress trustedProxy; ///< null when clients connect directly
+    /// When not empty, every request must carry it as `Authorization: Bearer <key>`. The app that starts
+    /// its own server hands it one through an inherited pipe (`--key-fd`), which no other user can read.
+    QByteArray key;
 
     /// `arguments` begins with the program's name. Throws std::invalid_argument with a one-line reason.
     static Options Parse(const QStringList& arguments);

@@ -26,6 +26,7 @@ inline constexpr Refusal
     MALFORMED{NOT_CRITICAL, "Ongeldig verzoek", "De server kon het verzoek niet lezen."},
     OVERSIZED{NOT_CRITICAL, "Invoer te lang", "De ingevoerde tekst is te lang."},
     SERVER_FAILURE{RedirectCode::ERROR_SCREEN, "Helaas", "Er is iets fout gegaan op de server."},
+    DISK_FULL{NOT_CRITICAL, "Opslaan lukt niet", "De server kan nu niets opslaan. Probeer het later opnieuw."},
     APP_TOO_OLD{UPDATE_REQUIRED, "Update nodig", "Deze versie van de app is te oud. Werk de app bij."},
     BAD_TOKEN{LOGIN_OPTIONS, "Niet ingelogd", "Je bent niet meer ingelogd."},
 

@@ -11,6 +11,7 @@
 #include <future>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 using namespace zintari;
@@ -63,6 +64,23 @@ void RaiseDescriptorLimit()
                      static_cast<unsigned long long>(limit.rlim_cur));
 }
 
+/// Scores and sign-ins need a little room each; once it has run out, they are refused until there is
+/// some again. Told at start, so that it can be made in time.
+void WarnOfLittleRoom(const QString& dataDir)
+{
+    constexpr unsigned long long LITTLE_ROOM = 64ULL << 20;
+    struct statvfs disk
+    {};
+    if (statvfs(qPrintable(dataDir), &disk) != 0)
+        return;
+    const unsigned long long room = static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize;
+    if (room < LITTLE_ROOM)
+        std::fprintf(
+            stderr,
+            "zintari-server warning: only %llu kB free for %s; when it is full, nothing can be saved.\n",
+            room >> 10, qUtf8Printable(dataDir));
+}
+
 void Serve(const Options& options)
 {
     RaiseDescriptorLimit();
@@ -71,6 +89,7 @@ void Serve(const Options& options)
     umask(S_IRWXG | S_IRWXO);
 
     const Api api(options);
+    WarnOfLittleRoom(options.dataDir);
     HttpServer server(api, options);
     auto serving = std::async(std::launch::async, [&server] {
         const bool stoppedOnRequest = server.Run();

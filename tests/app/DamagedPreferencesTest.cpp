@@ -3,6 +3,8 @@
 #include "games/memory/groceries/GroceriesTimer.h"
 #include "online/account/UserManager.h"
 #include "support/OnlineTest.h"
+#include "support/Warnings.h"
+#include "support/harness/Inspection.h"
 
 #include <QFile>
 
@@ -68,6 +70,34 @@ TEST_P(DamagedPreferencesTest, LeaveAnAppThatCanBePlayed)
             Open("CountDownView");
         }
     }
+}
+
+TEST(DamagedPreferencesNoticeTest, ThePlayerIsToldOnceWhereTheOldFileWasKept)
+{
+    Harness app;
+    UserManager::Instance().setAcceptedPrivacyPolicy(true);
+    const QString file = app.dataDir() + "/preferences.ini";
+    QFile damaged(file);
+    ASSERT_TRUE(damaged.open(QFile::Append));
+    damaged.write("AudioEnabled=0\n[cut sh");
+    damaged.close();
+
+    const CaughtWarnings warnings;
+    app.Restart();
+    const QQuickItem* notice = FindChild(Engine::Current().root(), "Canvas/NoticeBar/Text");
+    app.Step(1);
+    const QString copy = Prefs().setAsideAs();
+    ASSERT_FALSE(copy.isEmpty());
+    EXPECT_TRUE(IsShown(notice));
+    EXPECT_THAT(TextOf(notice).toStdString(),
+                testing::AllOf(testing::StartsWith("Je instellingen konden niet goed worden gelezen"),
+                               testing::HasSubstr(copy.toStdString())));
+    EXPECT_TRUE(UserManager::Instance().acceptedPrivacyPolicy()) << "what could be read is kept";
+    EXPECT_EQ(warnings.messages.size(), 1);
+
+    app.Restart();
+    app.Step(1);
+    EXPECT_FALSE(IsShown(FindChild(Engine::Current().root(), "Canvas/NoticeBar/Text")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, DamagedPreferencesTest, testing::ValuesIn(STORED_KEYS),

@@ -1,3 +1,5 @@
+#include "framework/Settings.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -92,10 +94,15 @@ TEST(ProgramsTest, TheDriverTellsWhatTheAppDidSinceItWasLastAsked)
             byKind[event["kind"].toString()].append(event.toObject());
         }
     }
-    EXPECT_EQ(byKind.keys().size(), 5);
+    EXPECT_EQ(byKind.keys().size(), 6);
 
-    const QJsonObject start = told[0].first().toObject();
-    EXPECT_EQ(start, (QJsonObject{{"time", 0}, {"kind", "cancel"}, {"id", 0}}));
+    EXPECT_EQ(
+        told[0].first(),
+        (QJsonObject{{"time", 0}, {"kind", "push"}, {"call", "RequireConsent"}, {"args", QJsonArray()}}));
+    EXPECT_EQ(byKind["push"][2],
+              (QJsonObject{
+                  {"time", 0}, {"kind", "push"}, {"call", "SetSubscription"}, {"args", QJsonArray{true}}}));
+    EXPECT_EQ(byKind["cancel"].first(), (QJsonObject{{"time", 0}, {"kind", "cancel"}, {"id", 0}}));
     EXPECT_TRUE(told[0].contains(QJsonObject{{"time", 1.1}, {"kind", "sound"}, {"id", "ButtonClick"}}));
     EXPECT_TRUE(told[0].contains(
         QJsonObject{{"time", 1.1},
@@ -132,6 +139,58 @@ TEST(ProgramsTest, TheDriverTellsWhatTheAppDidSinceItWasLastAsked)
     EXPECT_EQ(scheduled[0]["delayMs"], 300000);
     EXPECT_EQ(scheduled[0]["title"], "TALO Zintari");
     EXPECT_EQ(scheduled[0]["message"], "Je kunt nu verder met het boodschappenspel!");
+}
+
+// A guest without notification permission switches everything off by leaving the notifications screen.
+TEST(ProgramsTest, TheDriverCanTakeAwayTheNetworkAndTheNotificationPermission)
+{
+    const Outcome outcome = RunWithoutDisplay(
+        "zintari-drive", {"--size", "540x720", "--no-notification-permission", "--offline"},
+        "settle\ntap CenterPanel/TermsPanel/Line2/PrivacyButton\ntap CenterPanel/AcceptButton\nsettle\n"
+        "tap CenterPanel/GuestButton\nsettle\nshow NotificationsView\nsettle\nrecord\n"
+        "tap TopBar/BackButton\nsettle\nrecord\nshow LoginOptionsView\nsettle\ntap CenterPanel/EmailButton\n"
+        "settle\ntap CenterPanel/UsernameField\ntype Anna\ntap CenterPanel/EmailField\ntype a@b.nl\n"
+        "tap CenterPanel/PasswordField\ntype geheim1\ntap CenterPanel/RepeatPasswordField\ntype geheim1\n"
+        "tap CenterPanel/RegisterButton\nsettle\ntree\n");
+    QList<QJsonObject> replies;
+    for (const QByteArray& line : outcome.output.trimmed().split('\n'))
+        replies.append(QJsonDocument::fromJson(line).object());
+    QList<QJsonArray> told;
+    for (const QJsonObject& reply : replies) {
+        EXPECT_TRUE(reply["ok"].toBool()) << reply["error"].toString().toStdString();
+        if (reply.contains("events"))
+            told.append(reply["events"].toArray());
+    }
+    ASSERT_EQ(told.size(), 2);
+
+    const auto without = [](const QJsonArray& events, const QStringList& kinds) {
+        QJsonArray kept;
+        for (const QJsonValue event : events) {
+            QJsonObject fields = event.toObject();
+            fields.remove("time");
+            if (!kinds.contains(fields["kind"].toString()))
+                kept.append(fields);
+        }
+        return kept;
+    };
+    const QJsonArray opened{QJsonObject{{"kind", "open"}, {"url", Settings::INFO_PRIVACY_URL}}};
+    EXPECT_EQ(without(told[0], {"sound", "analytics", "push", "cancel"}), opened);
+    EXPECT_TRUE(
+        without(told[0], {})
+            .contains(QJsonObject{{"kind", "push"}, {"call", "SetConsent"}, {"args", QJsonArray{true}}}));
+
+    QJsonArray leaving{
+        QJsonObject{{"kind", "push"}, {"call", "SetSubscription"}, {"args", QJsonArray{false}}}};
+    for (int id = 0; id < 7; ++id)
+        leaving.append(QJsonObject{{"kind", "cancel"}, {"id", id}});
+    leaving.append(QJsonObject{{"kind", "cancel"}, {"id", 10}});
+    EXPECT_EQ(without(told[1], {"sound", "analytics"}), leaving);
+
+    QHash<QString, QString> texts;
+    for (const QJsonValue node : replies.last()["nodes"].toArray())
+        texts.insert(node["path"].toString(), node["text"].toString());
+    EXPECT_EQ(replies.last()["popup"], "AlertPopup");
+    EXPECT_EQ(texts["HeaderPanel/HeaderText"], "Verbindingsfout");
 }
 
 } // namespace

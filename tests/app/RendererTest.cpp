@@ -32,6 +32,30 @@ TEST_P(RendererTest, TheSoftwareRendererTakesOverFromARasterizerOnTheProcessorOn
         << qPrintable(GetParam().openGlRenderer.value_or("no OpenGL"));
 }
 
+// Where these tell that OpenGL would run on the processor, its driver is not even loaded: on a
+// machine without a graphics card it costs some 50 MB and a good part of the start.
+TEST(RendererTest, NoGraphicsCardIsToldWithoutOpenGl)
+{
+    struct Facts
+    {
+        GraphicsFacts facts;
+        bool toldWithoutOpenGl;
+    };
+    const Facts cases[] = {
+        {{.hasDevice = false, .displayDrawsOnDevice = std::nullopt}, true},
+        {{.hasDevice = false, .displayDrawsOnDevice = true}, true},
+        // A virtual screen, or a remote desktop's, on a machine that has a card.
+        {{.hasDevice = true, .displayDrawsOnDevice = false}, true},
+        {{.hasDevice = true, .displayDrawsOnDevice = true}, false},
+        // Wayland: the compositor's clients draw on the card themselves.
+        {{.hasDevice = true, .displayDrawsOnDevice = std::nullopt}, false},
+    };
+    for (const auto& [facts, toldWithoutOpenGl] : cases) {
+        EXPECT_EQ(WhyNoGraphicsCard(facts).has_value(), toldWithoutOpenGl)
+            << facts.hasDevice << ' ' << facts.displayDrawsOnDevice.value_or(-1);
+    }
+}
+
 } // namespace
 
 } // namespace zintari

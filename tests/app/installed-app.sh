@@ -33,8 +33,17 @@ export PATH=$prefix/bin:$PATH
 
 servers() { pgrep -f "^$prefix/bin/zintari-server" || true; }
 
+# The server goes within five seconds of the app.
+expect_no_server() {
+    for _ in {1..20}; do
+        [[ -n $(servers) ]] || return 0
+        sleep 0.25
+    done
+    fail "A server was left running after $1"
+}
+
 start_app() {
-    $command 2>"$scratch/log" &
+    QT_LOGGING_RULES=zintari.app.info=true $command 2>"$scratch/log" &
     app=$!
     window=$(timeout 60 xdotool search --sync --onlyvisible --name '^TALO Zintari$' | head -n 1)
 }
@@ -88,11 +97,23 @@ done
 grep -qs '^UserID=[1-9]' "$data/preferences.ini" || fail "The player was not registered"
 grep -qs "Oma Truus" "$data"/server/zintari.sqlite* || fail "The app's own server does not hold the player"
 
-# A second app on the same data is turned away, and says why.
-if $command 2>"$scratch/second"; then
-    fail "A second app started on the same data"
-fi
-grep -q 'open already' "$scratch/second" || fail "The second app did not say why it stopped: $(cat "$scratch/second")"
+# Only the app has the key to its own server; and a server that dies is started again on its port.
+server=$(servers)
+port=$(ss -Hltnp | grep "pid=$server," | grep -o '127\.0\.0\.1:[0-9]*' | cut -d: -f2)
+asked() { curl -s -o /dev/null -w '%{http_code}' -X POST -d json=%7B%7D "http://127.0.0.1:$port/api/user/login"; }
+[[ $(asked) == 403 ]] || fail "The app's own server answered a request without its key"
+kill -9 "$server"
+for _ in {1..40}; do
+    [[ -n $(servers) && $(servers) != "$server" && $(asked) == 403 ]] && break
+    sleep 0.25
+done
+[[ $(asked) == 403 ]] || fail "The server was not started again on its port after it died"
+grep -q 'The game server was ended by signal 9' "$scratch/log" || fail "The app did not log why its server ended"
+
+# A second start from the menu brings the running app's window to the front, and ends.
+timeout 20 $command 2>"$scratch/second" || fail "The second start did not end well: $(cat "$scratch/second")"
+grep -q 'Shown again at a second start' "$scratch/log" || fail "The second start did not show the running app"
+[[ $(xdotool getwindowfocus) == "$window" ]] || fail "The running app's window did not get the focus"
 
 sleep 1
 click $(centre_of OptionalInfoView CenterPanel/SkipButton)
@@ -117,11 +138,13 @@ start_app
 kill -9 "$app"
 wait "$app" 2>/dev/null || true
 app=''
-for _ in {1..20}; do
-    [[ -n $(servers) ]] || break
-    sleep 0.25
-done
-[[ -z $(servers) ]] || fail "A server was left running after kill -9"
+expect_no_server "kill -9"
 start_app
 [[ -n $(servers) ]] || fail "After a kill the app did not start again with a server"
+
+# Logging out of the desktop closes the app as a quit does.
+kill -HUP "$app"
+wait "$app" || fail "The app ended with an error on SIGHUP"
+app=''
+expect_no_server SIGHUP
 echo "The installed app registered a player and left no server behind"

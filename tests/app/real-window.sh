@@ -33,9 +33,14 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --name '^TALO Zintari$')
 click_until $(centre_of PrivacyPolicyView CenterPanel/AcceptButton) preferences.ini AcceptedPrivacyPolicy=1
 click_until $(centre_of LoginOptionsView CenterPanel/GuestButton) log '"\[home\]"'
 
-# A virtual screen has OpenGL only on the processor, where the software renderer costs far less.
+# A virtual screen has OpenGL only on the processor, where the software renderer costs far less; and
+# it is chosen without loading an OpenGL driver, which would cost as much again.
 if ! grep -q "Drawing with the software renderer" "$scratch/log"; then
     echo "The program did not choose the software renderer"
     cat "$scratch/log"
+    exit 1
+fi
+if grep -qE '_dri\.so|libGLX_mesa|libLLVM' "/proc/$app/maps"; then
+    echo "The program loaded an OpenGL driver that it does not draw with"
     exit 1
 fi

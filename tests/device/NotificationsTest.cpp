@@ -43,16 +43,24 @@ TEST_F(GuestNotifications, ThePushServiceWaitsForThePrivacyPolicy)
     EXPECT_EQ(app.recording().notifications.keys(), QList{10});
 }
 
-TEST_F(GuestNotifications, AGuestLeavesTheDailyReminderAlone)
+TEST_F(GuestNotifications, ForAGuestTheDailyReminderIsOff)
 {
     NotificationManager::Instance().AcceptPrivacyPolicy();
     Open("NotificationsView");
     EXPECT_FALSE(app.Shows(DAILY) || app.Shows(HOURS));
+    app.recording().schedulerCalls.clear();
     BackAndSettle();
-    NotificationManager::Instance().UpdateNotificationPreferences(true, false, true, "08:00");
-    app.Suspend(1);
-    EXPECT_FALSE(StoresAnyPreference());
-    EXPECT_TRUE(app.recording().notifications.isEmpty());
+    EXPECT_EQ(Prefs().GetInt("DailyNotificationsEnabled", 1), 0);
+    EXPECT_EQ(app.recording().schedulerCalls, QStringList({"Cancel 0", "Cancel 1", "Cancel 2", "Cancel 3",
+                                                           "Cancel 4", "Cancel 5", "Cancel 6"}));
+    EXPECT_FALSE(Prefs().HasKey("DailyNotificationTime") ||
+                 Prefs().HasKey("RedactionalNotificationsEnabled") ||
+                 Prefs().HasKey("GroceriesNotificationsEnabled"));
+
+    app.recording().schedulerCalls.clear();
+    NotificationManager::Instance().UpdateNotificationPreferences(true, true, true, "08:00");
+    EXPECT_TRUE(app.recording().schedulerCalls.isEmpty()) << "stored off already";
+    EXPECT_FALSE(Prefs().HasKey("DailyNotificationTime"));
 }
 
 TEST_F(GuestNotifications, TheGroceriesReminderFollowsTheTimerAndItsSwitch)
@@ -196,8 +204,9 @@ TEST_F(Notifications, TheScreenAppliesItsChangesWhenItIsLeft)
     EXPECT_EQ(pending.size(), 7);
 }
 
-TEST_F(Notifications, WithoutPermissionNothingComesOnAndNothingIsStored)
+TEST_F(Notifications, WithoutPermissionNothingComesOnAndLeavingSwitchesAllOff)
 {
+    ASSERT_EQ(pending.size(), 7);
     app.recording().notificationPermission = PushService::Permission::Denied;
     Open("NotificationsView");
     app.recording().sounds.clear();
@@ -209,7 +218,17 @@ TEST_F(Notifications, WithoutPermissionNothingComesOnAndNothingIsStored)
         EXPECT_FALSE(app.Shows(toggle + "/Checkbox/Checkmark"));
     BackAndSettle();
     EXPECT_EQ(app.viewName(), "SettingsView");
-    EXPECT_FALSE(StoresAnyPreference());
+    for (const char* key :
+         {"RedactionalNotificationsEnabled", "DailyNotificationsEnabled", "GroceriesNotificationsEnabled"})
+        EXPECT_EQ(Prefs().GetInt(key, 1), 0) << key;
+    EXPECT_EQ(app.recording().pushCalls.last(), "SetSubscription false");
+    EXPECT_TRUE(pending.isEmpty());
+    EXPECT_FALSE(Prefs().HasKey("DailyNotificationTime"));
+
+    app.recording().notificationPermission = PushService::Permission::Authorized;
+    Open("NotificationsView");
+    for (const QString& toggle : {REDACTIONAL, DAILY, GROCERIES})
+        EXPECT_FALSE(app.Shows(toggle + "/Checkbox/Checkmark")) << "stored off";
 }
 
 TEST_F(Notifications, LoggingOutWipesThemAll)

@@ -139,6 +139,42 @@ TEST_P(RoundedBoxDrawingTest, FillsItsShapeInOnePieceWithTheBorderInsideItsEdge)
     ExpectDrawn(app.Screenshot(), box, r.topLeft() * box.scale);
 }
 
+// A list that is scrolled clips its rows, and a box in a row that lies under the top bar must not be
+// painted there: not by a whole drawing, and not by a partial one in the region of whatever changes
+// over it.
+TEST_F(RoundedBoxTest, StaysInsideTheClipOfWhatHoldsIt)
+{
+    auto* stage = MakeItem(QStringLiteral(R"(Rectangle {
+        width: 400; height: 400; color: "%1"
+        Item {
+            x: 100; y: 100; width: 200; height: 200; clip: true
+            RoundedBox { x: -60; y: -60; width: 320; height: 320; radius: 24; color: "%2" }
+            RoundedBox { x: -90; y: -90; width: 60; height: 60; radius: 12; color: "%2" }
+        }
+        RoundedBox { objectName: "Over"; x: 20; y: 20; width: 60; height: 60; radius: 30; color: "%1" }
+    })")
+                               .arg(BACKGROUND.name(), BORDER.name())
+                               .toUtf8());
+    const auto outsideTheClip = [&](const QImage& shot) {
+        QStringList wrong;
+        for (const QPoint point : {QPoint(15, 40), QPoint(40, 15), QPoint(40, 40), QPoint(95, 95),
+                                   QPoint(150, 60), QPoint(350, 350)}) {
+            if (!Near(shot.pixelColor(point), BACKGROUND))
+                wrong.append(QStringLiteral("(%1,%2) %3")
+                                 .arg(point.x())
+                                 .arg(point.y())
+                                 .arg(shot.pixelColor(point).name()));
+        }
+        return wrong;
+    };
+    EXPECT_THAT(outsideTheClip(app.Screenshot()), testing::IsEmpty());
+    QQuickItem* over = FindChild(stage, "Over");
+    for (const qreal scale : {0.8, 0.4, 0.0}) {
+        over->setScale(scale);
+        EXPECT_THAT(outsideTheClip(app.Screenshot()), testing::IsEmpty()) << scale;
+    }
+}
+
 class PictureOfABox : public RoundedBox
 {
 public:

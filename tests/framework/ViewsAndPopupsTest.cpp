@@ -13,11 +13,6 @@ namespace {
 class ViewsTest : public AppTest
 {
 protected:
-    static bool ShowsSpinner()
-    {
-        return IsShown(FindChild(Engine::Current().root(), "Canvas/LoadingOverlay/Spinner"));
-    }
-
     ViewsManager& views = ViewsManager::Instance();
 };
 
@@ -48,16 +43,29 @@ TEST_F(ViewsTest, TheSpinnerComesLateAndTimesOutUnlessTheWaitEnds)
     const QSignalSpy timeouts(&views, &ViewsManager::OnLoadingTimedOut);
     views.DisableInteractionWhileLoading();
     app.Step(0.65);
-    EXPECT_FALSE(ShowsSpinner());
+    EXPECT_FALSE(app.ShowsSpinner());
     app.Step(0.1);
-    EXPECT_TRUE(ShowsSpinner());
+    EXPECT_TRUE(app.ShowsSpinner());
     views.EnableInteraction();
-    EXPECT_FALSE(ShowsSpinner());
+    EXPECT_FALSE(app.ShowsSpinner());
 
     views.DisableInteraction(true, true);
     app.Step(20);
     views.DisableInteractionWhileLoading();
     app.Step(7.65);
+    EXPECT_EQ(timeouts.size(), 0);
+    app.Step(0.1);
+    EXPECT_EQ(timeouts.size(), 1);
+}
+
+TEST_F(ViewsTest, AWaitWithoutTheSpinnerStillTimesOut)
+{
+    app.Settle();
+    const QSignalSpy timeouts(&views, &ViewsManager::OnLoadingTimedOut);
+    views.DisableInteractionWhileWaiting();
+    app.Step(7.65);
+    EXPECT_FALSE(app.ShowsSpinner());
+    EXPECT_TRUE(app.locked());
     EXPECT_EQ(timeouts.size(), 0);
     app.Step(0.1);
     EXPECT_EQ(timeouts.size(), 1);

@@ -8,6 +8,7 @@ namespace {
 using GamesManagerTest = AppTest;
 
 constexpr int HOUR = 3600;
+constexpr int DAY = 24 * HOUR;
 
 GamesManager& Games()
 {
@@ -47,6 +48,40 @@ TEST_F(GamesManagerTest, ADailyTestGoesOnAfterARestartAndLocksUntilMidnightWhenD
     app.Suspend(9 * HOUR);
     EXPECT_TRUE(Games().dailyTestAvailable());
     EXPECT_EQ(Games().GetDailyTestCooldown(), "");
+}
+
+// A clock set back, or a flight westward, must neither wipe the day's test nor let the day be played twice.
+TEST_F(GamesManagerTest, ATestOfALaterDayIsKeptUntilItsDayAndThenGoesOn)
+{
+    Games().PrepareDailyTest();
+    const QString steps = Prefs().GetString("DailyTestGames");
+    Games().setDailyTestProgress(2);
+    Games().setTotalDailyTestScore(700);
+
+    app.Restart(-DAY);
+    EXPECT_FALSE(Games().dailyTestAvailable());
+    Games().PrepareDailyTest();
+    EXPECT_EQ(Prefs().GetString("DailyTestGames"), steps);
+    EXPECT_EQ(Prefs().GetString("DailyTestDateTime"), "20270309");
+    EXPECT_EQ(Prefs().GetInt("DailyTestProgress"), 2);
+    EXPECT_EQ(Prefs().GetInt("DailyTestTotalScore"), 700);
+
+    // Its day comes while the app is open.
+    app.Suspend(DAY);
+    EXPECT_TRUE(Games().dailyTestAvailable());
+    Games().PrepareDailyTest();
+    EXPECT_EQ(Prefs().GetString("DailyTestGames"), steps);
+    ASSERT_NE(Games().dueDailyTestGame(), nullptr);
+    EXPECT_EQ(Games().dueDailyTestGame()->id(), "Memory");
+    EXPECT_EQ(Games().totalDailyTestScore(), 700);
+
+    // A finished test of a later day stays finished.
+    Games().setDailyTestProgress(5);
+    app.Restart(-HOUR * 15);
+    Games().PrepareDailyTest();
+    EXPECT_FALSE(Games().dailyTestAvailable());
+    EXPECT_EQ(Prefs().GetInt("DailyTestProgress"), 5);
+    EXPECT_EQ(Prefs().GetString("DailyTestGames"), steps);
 }
 
 TEST_F(GamesManagerTest, AStoredTestThatIsDamagedOrOldIsDropped)

@@ -1,3 +1,4 @@
+#include "engine/Engine.h"
 #include "framework/Settings.h"
 #include "framework/timer/Timer.h"
 #include "gameflow/catalogue/GamesManager.h"
@@ -98,21 +99,57 @@ TEST_F(MainRoadTest, TheLastGameOfTheListCanBeScrolledToAndChosen)
     EXPECT_EQ(app.Text("CenterPanel/ContentPanel/HeaderText"), "Woordzoeker");
 }
 
-TEST_F(MainRoadTest, AGameCannotEndUnderAPausePopupThatIsStillOpening)
+TEST_F(MainRoadTest, TheGameStandsStillOnceThePausePopupHasOpened)
 {
     StartGame("Memory", 1);
-    PlayMemory(app, Answers::AllWrong);
-    app.Step(1.9);
+    app.StepUntil([] { return Timer::Instance().isRunning(); });
+    const float before = Timer::Instance().elapsedTime();
     app.Back();
-    app.Step(60);
-    EXPECT_EQ(app.popupName(), "PausePopup");
+    app.Step(0.2);
     EXPECT_EQ(app.recording().music, Music::Paused);
-    EXPECT_EQ(StatisticsManager::Instance().completedGamesAmount(), 0);
-
+    app.Step(10);
+    EXPECT_NEAR(Timer::Instance().elapsedTime() - before, 0.3, 0.02);
+    EXPECT_EQ(Engine::Current().scheduler().timeScale(), 0);
     app.Back();
+    EXPECT_EQ(Engine::Current().scheduler().timeScale(), 1);
     EXPECT_EQ(app.recording().music, Music::Playing);
+}
+
+TEST_F(MainRoadTest, AGameThatEndsWhileThePausePopupOpensEndsAsWithoutItAndThePopupGoes)
+{
+    StatisticsManager& statistics = StatisticsManager::Instance();
+    const auto playUntilTheEnd = [&] {
+        StartGame("Memory", 1);
+        PlayMemory(app, Answers::AllWrong);
+        const double played = app.time();
+        const int ended = statistics.completedGamesAmount();
+        app.StepUntil([&] { return statistics.completedGamesAmount() > ended; });
+        return app.time() - played;
+    };
+    const double endsAfter = playUntilTheEnd();
+    const Music music = app.recording().music;
+    const int score = GamesManager::Instance().gameResults().totalScore();
+    StepUntilView("GameEndView");
+
+    StartGame("Memory", 1);
+    PlayMemory(app, Answers::AllWrong);
+    const double played = app.time();
+    app.Step(endsAfter - 0.15);
+    app.Back();
+    ASSERT_EQ(app.popupName(), "PausePopup");
+    EXPECT_FALSE(app.locked() && statistics.completedGamesAmount() == 2);
+    app.StepUntil([&] { return statistics.completedGamesAmount() == 2; }, 1);
+    EXPECT_NEAR(app.time() - played, endsAfter, Harness::FRAME / 2);
+    EXPECT_EQ(app.popupName(), "");
+    EXPECT_EQ(app.recording().music, music);
+    EXPECT_EQ(GamesManager::Instance().gameResults().totalScore(), score);
+
+    StepUntilView("GameEndView");
     app.Settle();
-    EXPECT_EQ(app.viewName(), "GameEndView");
+    EXPECT_FALSE(app.locked());
+    EXPECT_EQ(Engine::Current().scheduler().timeScale(), 1);
+    TapAndSettle("BottomPanel/RestartButton");
+    EXPECT_EQ(app.viewName(), "MemoryView");
 }
 
 TEST_F(MainRoadTest, EveryWayOutOfThePauseDropsTheGame)

@@ -1,3 +1,4 @@
+#include "engine/Engine.h"
 #include "framework/timer/Timer.h"
 #include "games/Players.h"
 #include "online/statistics/StatisticsManager.h"
@@ -163,6 +164,8 @@ protected:
         EXPECT_EQ(Result("Bonus").toInt(), game.bonus);
         const StatisticsManager& statistics = StatisticsManager::Instance();
         EXPECT_EQ(statistics.recentScores().last().score, game.baseScore + game.bonus);
+        // The server takes it.
+        EXPECT_LE(game.baseScore + game.bonus, HighestScore(statistics.recentScores().last().gametype));
         EXPECT_EQ(statistics.completedGamesAmount(), 1);
         EXPECT_EQ(app.recording().music, Recording::Music::Stopped);
         EXPECT_FALSE(Timer::Instance().isRunning());
@@ -220,6 +223,49 @@ std::vector<PlayThrough> GamesToAbandon()
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, AbandonedGameTest, testing::ValuesIn(GamesToAbandon()), RowName);
+
+using PausedAtTheEndTest = PlayThroughTest;
+
+// The pause comes a moment before the last game ended, so that this one's end falls in the popup's
+// opening, or, where chance made it later, after the popup has opened.
+TEST_P(PausedAtTheEndTest, NoGameEndsUnderThePausePopup)
+{
+    const PlayThrough& game = GetParam();
+    const StatisticsManager& statistics = StatisticsManager::Instance();
+    StartGame(game.gameId, game.level);
+    game.player(app, game.answers);
+    const double lastPlayed = app.time();
+    app.StepUntil([&] { return statistics.completedGamesAmount() == 1; });
+    const double endedAfter = app.time() - lastPlayed;
+    StepUntilView("GameEndView");
+    app.Settle();
+
+    StartGame(game.gameId, game.level);
+    game.player(app, game.answers);
+    app.Step(std::max(0.0, endedAfter - 0.15));
+    const int ended = statistics.completedGamesAmount();
+    if (ended == 2 || app.locked())
+        GTEST_SKIP() << "It has ended, or it cannot be paused now.";
+    app.Back();
+    ASSERT_EQ(app.popupName(), "PausePopup");
+    app.StepUntil([&] {
+        return statistics.completedGamesAmount() == 2 || Engine::Current().scheduler().timeScale() == 0;
+    });
+    if (statistics.completedGamesAmount() == 2) {
+        EXPECT_EQ(app.popupName(), "") << "it ended while the popup opened";
+    } else {
+        app.Step(30);
+        EXPECT_EQ(statistics.completedGamesAmount(), 1) << "it stands still while the popup is open";
+        app.Back();
+    }
+    StepUntilView("GameEndView");
+    app.Settle();
+    EXPECT_FALSE(app.locked());
+    EXPECT_EQ(Engine::Current().scheduler().timeScale(), 1);
+    EXPECT_EQ(statistics.completedGamesAmount(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, PausedAtTheEndTest, testing::ValuesIn(GamesToAbandon()), RowName);
 
 } // namespace
 

@@ -1,12 +1,17 @@
 #include "platform/desktop/LocalServer.h"
+#include "support/Warnings.h"
 #include "support/harness/ServerProcess.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <csignal>
 
 namespace zintari {
 
@@ -79,6 +84,77 @@ TEST(LocalServerTest, TheServerStopsOnceItsParentHasGone)
     said.open(QFile::ReadOnly);
     EXPECT_TRUE(said.readAll().startsWith("Listening on "));
     said.remove();
+}
+
+/// The status of a form sent to the server, or 0 when nothing answered.
+int StatusOf(const LocalServer& server, const httplib::Headers& headers = {})
+{
+    httplib::Client client("127.0.0.1", server.port());
+    const auto reply =
+        client.Post("/api/user/login", headers, "json=%7B%7D", "application/x-www-form-urlencoded");
+    return reply ? reply->status : 0;
+}
+
+TEST(LocalServerTest, AServerThatDiesIsStartedAgainAndTheNextRequestFindsIt)
+{
+    ServerProcess server;
+    server.KeepRunning();
+    ASSERT_EQ(StatusOf(server), 200);
+    const CaughtWarnings warnings;
+    for (int death = 0; death < 2; ++death) {
+        const qint64 killed = server.processId();
+        kill(static_cast<pid_t>(killed), SIGKILL);
+        for (const QDeadlineTimer deadline(5s); !deadline.hasExpired() && StatusOf(server) != 200;)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        EXPECT_NE(server.processId(), killed);
+        EXPECT_EQ(StatusOf(server), 200);
+    }
+    ASSERT_EQ(warnings.messages.size(), 2);
+    EXPECT_THAT(warnings.messages[0].toStdString(), testing::HasSubstr("signal 9"));
+    // A server that keeps dying is given longer to start again.
+    EXPECT_THAT(warnings.messages[0].toStdString(), testing::HasSubstr("250 ms"));
+    EXPECT_THAT(warnings.messages[1].toStdString(), testing::HasSubstr("500 ms"));
+
+    // A server made to end on purpose stays ended.
+    server.Kill();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 500);
+    EXPECT_EQ(StatusOf(server), 0);
+}
+
+// Another user of the machine reaches a loopback port as well as the player does.
+TEST(LocalServerTest, AServerGivenAKeyRefusesEveryRequestWithoutIt)
+{
+    const QTemporaryDir data;
+    LocalServer server(ServerProcess::ProgramPath(), data.path());
+    server.RequireKey();
+    server.Start(30s);
+    const QByteArray key = server.key();
+    ASSERT_EQ(key.size(), 64);
+
+    QFile commandLine(QString("/proc/%1/cmdline").arg(server.processId()));
+    ASSERT_TRUE(commandLine.open(QFile::ReadOnly));
+    EXPECT_FALSE(commandLine.readAll().contains(key));
+
+    const std::pair<httplib::Headers, int> cases[] = {
+        {{}, 403},
+        {{{"Authorization", "Bearer " + key.toStdString()}}, 200},
+        {{{"Authorization", "Bearer " + key.left(63).toStdString() + "0"}}, 403},
+        {{{"Authorization", key.toStdString()}}, 403},
+        {{{"Authorization", "Bearer "}}, 403},
+    };
+    for (const auto& [headers, status] : cases)
+        EXPECT_EQ(StatusOf(server, headers), status) << (headers.empty() ? "" : headers.begin()->second);
+
+    // A second app has a key of its own.
+    LocalServer other(ServerProcess::ProgramPath(), data.path());
+    other.RequireKey();
+    EXPECT_NE(other.key(), key);
+}
+
+TEST(LocalServerTest, AServerStartedWithoutAKeyAnswersEveryone)
+{
+    const ServerProcess server;
+    EXPECT_EQ(StatusOf(server), 200);
 }
 
 } // namespace

@@ -52,6 +52,20 @@ TEST_F(ServerAccounts, RegistrationAndUpdateApplyTheSameRules)
         {{.username = "  ab  "}, Refusals::USERNAME_TOO_SHORT},
         {{.email = "nergens"}, Refusals::EMAIL_INVALID},
         {{.email = "a@b\r\nBcc: c@d"}, Refusals::EMAIL_INVALID},
+        {{.email = "@@@"}, Refusals::EMAIL_INVALID},
+        {{.email = "a@b@example.org"}, Refusals::EMAIL_INVALID},
+        {{.email = "@example.org"}, Refusals::EMAIL_INVALID},
+        {{.email = "anna@localhost"}, Refusals::EMAIL_INVALID},
+        {{.email = "anna@example."}, Refusals::EMAIL_INVALID},
+        {{.email = "a b@example.org"}, Refusals::EMAIL_INVALID},
+        {{.email = "a\u00a0b@example.org"}, Refusals::EMAIL_INVALID},
+        {{.email = "a;b@example.org"}, Refusals::EMAIL_INVALID},
+        {{.email = "a(b)@example.org"}, Refusals::EMAIL_INVALID},
+        {{.email = "a,b@example.org"}, Refusals::EMAIL_INVALID},
+        {{.email = "Anna <a@example.org>"}, Refusals::EMAIL_INVALID},
+        {{.email = "[a]@example.org"}, Refusals::EMAIL_INVALID},
+        {{.email = "a\\b@example.org"}, Refusals::EMAIL_INVALID},
+        {{.email = "\"a\"@example.org"}, Refusals::EMAIL_INVALID},
         {{.email = "zoË@EXAMPLE.org"}, Refusals::EMAIL_TAKEN},
         {{.email = " zoë@example.org\t"}, Refusals::EMAIL_TAKEN},
         {{.password = "12345"}, Refusals::PASSWORD_TOO_SHORT},
@@ -76,6 +90,93 @@ TEST_F(ServerAccounts, RegistrationAndUpdateApplyTheSameRules)
     EXPECT_EQ(AutoLogin(bert).user.value().username, "Bert");
     for (const int year : {1900, 2027})
         EXPECT_EQ(Update(bert, {.yob = year}).user.value().yob, year);
+}
+
+TEST_F(ServerAccounts, ANameThatLooksLikeAnotherOrHidesCharactersIsRefused)
+{
+    // From an address each, so that no limit on registrations gets in the way.
+    int device = 0;
+    for (const char* name : {"Hans", "Ingrid", "Joost", "Wim", "Jan Piet", "Renée"})
+        ASSERT_TRUE(SendFrom(QString("127.0.7.%1").arg(++device),
+                             User{.username = name,
+                                  .email = QString(name).remove(' ') + "@example.org",
+                                  .password = PASSWORD},
+                             RegisterRequest{})
+                        .success)
+            << name;
+    const std::pair<QString, std::optional<Refusal>> cases[] = {
+        {"\uff28\uff41\uff4e\uff53", Refusals::USERNAME_TAKEN}, // full-width
+        {"\u0399ngrid", Refusals::USERNAME_TAKEN},              // Greek capital iota
+        {"J\u043eost", Refusals::USERNAME_TAKEN},               // Cyrillic o
+        {"W\u0456m", Refusals::USERNAME_TAKEN},                 // Cyrillic i
+        {"WIM", Refusals::USERNAME_TAKEN},
+        {"Jan\u00a0Piet", Refusals::USERNAME_TAKEN},
+        {"Jan  Piet", Refusals::USERNAME_TAKEN},
+        {"Rene\u0301e", Refusals::USERNAME_TAKEN},
+        {"joost@example.org", Refusals::USERNAME_TAKEN},
+        {"Ha\u034fns", Refusals::USERNAME_INVALID},
+        {"Hans\ufe0f", Refusals::USERNAME_INVALID},
+        {"Hans\u3164", Refusals::USERNAME_INVALID},
+        {"\u115fHans", Refusals::USERNAME_INVALID},
+        {"Hans\u2800", Refusals::USERNAME_INVALID},
+        {"Han\u1680s", Refusals::USERNAME_INVALID},
+        {"Hans\u0378", Refusals::USERNAME_INVALID}, // unassigned
+        {"Hane\u0301\u0301\u0301", Refusals::USERNAME_INVALID},
+        {"Hanna", std::nullopt},
+        {"Ng\u00f4 B\u1ea3o Ch\u00e2u", std::nullopt},
+        {"Nguy\u1ec5n", std::nullopt}, // two marks on one letter
+        {"\u039f\u03bb\u03c5\u03bc\u03c0\u03af\u03b1", std::nullopt},
+        {"Jos\u00e9 \u00c1lvarez", std::nullopt},
+    };
+    int number = 0;
+    for (const auto& [name, refusal] : cases) {
+        SCOPED_TRACE(name.toStdString());
+        const User form{
+            .username = name, .email = QString("speler%1@example.org").arg(++number), .password = PASSWORD};
+        const RegisterResult result = SendFrom("127.0.6.2", form, RegisterRequest{});
+        if (refusal)
+            EXPECT_TRUE(Refused(result, *refusal));
+        else
+            EXPECT_TRUE(result.success) << WriteJson(result).toStdString();
+    }
+}
+
+TEST_F(ServerAccounts, NamesThatLookAlikeFromAnEarlierVersionKeepSigningIn)
+{
+    const QString NAMES[] = {"Hans", "\uff28\uff41\uff4e\uff53", "Jan  Piet"};
+    _api.reset();
+    {
+        // As the version before left it: the names' keys only case-folded, and no skeletons.
+        Database earlier = OpenDatabase();
+        Transaction transaction(earlier);
+        transaction.Run("DROP INDEX users_by_skeleton");
+        transaction.Run("ALTER TABLE users DROP COLUMN username_skeleton");
+        transaction.Run("PRAGMA user_version = 2");
+        for (int player = 0; player < 3; ++player)
+            transaction.Run("INSERT INTO users (username, username_key, email, email_key, password_hash) "
+                            "VALUES (?1, ?2, ?3, ?3, ?4)",
+                            NAMES[player], NAMES[player].toCaseFolded(),
+                            QString("speler%1@example.org").arg(player), Secrets::HashPassword(PASSWORD));
+        transaction.Commit();
+    }
+    Restart();
+
+    for (int player = 0; player < 3; ++player) {
+        const QString& name = NAMES[player];
+        SCOPED_TRACE(name.toStdString());
+        const LoginResult result =
+            LoginFrom("127.0.6.3", {.email = QString("speler%1@example.org").arg(player)}, PASSWORD);
+        ASSERT_TRUE(result.success);
+        User signedIn = result.user.value();
+        signedIn.token = result.token;
+        EXPECT_EQ(signedIn.username, name);
+        EXPECT_TRUE(Update(signedIn, {.yob = 1960}).success);
+    }
+    for (const char* name : {"HANS", "Jan Piet"}) {
+        const User form{.username = name, .email = "nieuw@example.org", .password = PASSWORD};
+        EXPECT_TRUE(Refused(SendFrom("127.0.6.3", form, RegisterRequest{}), Refusals::USERNAME_TAKEN))
+            << name;
+    }
 }
 
 TEST_F(ServerAccounts, NamesAndAddressesAreStoredTrimmed)
@@ -306,26 +407,6 @@ TEST_F(ServerAccountsUnderAttack, GuessingFromManyAddressesGetsOneGuessAnAddress
     EXPECT_TRUE(LoginFrom("127.0.0.8", _anna, PASSWORD).success);
     _now += 1h;
     EXPECT_TRUE(LoginFrom(address(0), _anna, PASSWORD).success);
-}
-
-TEST_F(ServerAccounts, AStrangersResetsDoNotUseUpTheOwners)
-{
-    const User anna = Register("Anna");
-    const auto forgot = [&](const QString& client) {
-        return SendFrom(client, User{.email = anna.email}, ForgotPasswordRequest{});
-    };
-    _options.sendmail = "/bin/true";
-    Restart();
-    for (int attempt = 0; attempt < 3; ++attempt)
-        EXPECT_TRUE(forgot("127.0.0.3").success);
-    EXPECT_TRUE(Refused(forgot("127.0.0.3"), Refusals::TOO_MANY_ATTEMPTS));
-    EXPECT_TRUE(forgot("127.0.0.4").success);
-
-    for (int client = 1; client <= 8; ++client)
-        EXPECT_TRUE(forgot(QString("127.0.1.%1").arg(client)).success);
-    EXPECT_TRUE(Refused(forgot("127.0.0.4"), Refusals::TOO_MANY_ATTEMPTS));
-    EXPECT_TRUE(forgot("127.0.0.5").success);
-    _api->FinishMail();
 }
 
 TEST_F(ServerAccounts, ATokenOpensOnlyItsOwnAccount)

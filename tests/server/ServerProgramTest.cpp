@@ -186,8 +186,10 @@ protected:
                                  _mountPoint.path(), ServerProcess::ProgramPath()});
     }
 
+    // Also after a test that stopped halfway: the server outlives the shell.
     ~ServerOnASmallDisk() override
     {
+        _shell.write("kill\n");
         _shell.closeWriteChannel();
         if (!_shell.waitForFinished(5000))
             _shell.kill();
@@ -271,6 +273,39 @@ TEST_F(ServerOnASmallDisk, StartsAgainWhenFullAfterAKillAndTakesWritesOnceThereI
     Run("free");
     EXPECT_TRUE(Submit(anna, 22));
     EXPECT_EQ(Highscore(anna), 22);
+    Run("kill");
+}
+
+TEST_F(ServerOnASmallDisk, WhileTheDiskIsFullAWriteIsRefusedWithATryAgainAndReadsGoOn)
+{
+    if (!_shell.waitForStarted() || Run("free").isEmpty())
+        GTEST_SKIP() << "no disk of its own for the server here: " << _shell.readAll().toStdString();
+    const QByteArrayList started = Run("start");
+    EXPECT_TRUE(std::ranges::any_of(started, [](const QByteArray& line) {
+        return line.contains("kB free for");
+    })) << started.join('\n').toStdString();
+    const User form{.username = "Anna", .email = "anna@example.org", .password = PASSWORD};
+    const RegisterResult registered = Post(RegisterRequest{{140, form}});
+    User anna = registered.user.value_or(User{});
+    anna.token = registered.token;
+    ASSERT_TRUE(Submit(anna, 1));
+    Run("fill");
+    const auto scoreSubmitted =
+        Post(SubmitScoreRequest{{140, anna}, Gametype::TILE, 2, QuorvanUtils::GenerateHash(anna, 2)});
+    EXPECT_TRUE(Refused(scoreSubmitted, Refusals::DISK_FULL));
+    EXPECT_TRUE(Refused(Post(LoginRequest{{140, User{.email = form.email, .password = PASSWORD}}}),
+                        Refusals::DISK_FULL));
+    EXPECT_TRUE(
+        Refused(Post(RegisterRequest{
+                    {140, User{.username = "Bert", .email = "bert@example.org", .password = PASSWORD}}}),
+                Refusals::DISK_FULL));
+    EXPECT_TRUE(Post(LoginRequest{{140, User{.id = anna.id, .token = anna.token}}}).success);
+    EXPECT_EQ(Highscore(anna), 1);
+
+    Run("free");
+    EXPECT_TRUE(Post(LoginRequest{{140, User{.email = form.email, .password = PASSWORD}}}).success);
+    EXPECT_TRUE(Submit(anna, 3));
+    EXPECT_EQ(Highscore(anna), 3);
     Run("kill");
 }
 

@@ -40,6 +40,25 @@ TEST_F(ServerStatistics, ASubmissionIsAnsweredWithWhatCameBeforeIt)
     EXPECT_EQ(Send(_anna, GetHighscoreRequest{.gametype = Gametype::TILE}).highscore, 600);
 }
 
+TEST_F(ServerStatistics, AScoreAboveTheHighestThatItsGameCanGiveIsRefusedAndNotStored)
+{
+    const auto submit = [&](int score, Gametype gametype) {
+        return SendFrom("127.0.8.1", _anna,
+                        SubmitScoreRequest{.gametype = gametype,
+                                           .score = score,
+                                           .hash = QuorvanUtils::GenerateHash(_anna, score)});
+    };
+    EXPECT_EQ(HighestScore(Gametype::CORRECTION), 2704);
+    for (int kind = 1; kind <= qToUnderlying(Gametype::LAST); ++kind) {
+        const auto gametype = static_cast<Gametype>(kind);
+        SCOPED_TRACE(kind);
+        EXPECT_TRUE(Refused(submit(HighestScore(gametype) + 1, gametype), Refusals::BAD_SCORE));
+        EXPECT_TRUE(Refused(submit(std::numeric_limits<int>::max(), gametype), Refusals::BAD_SCORE));
+        EXPECT_TRUE(submit(HighestScore(gametype), gametype).success);
+        EXPECT_EQ(Send(_anna, GetHighscoreRequest{.gametype = gametype}).highscore, HighestScore(gametype));
+    }
+}
+
 TEST_F(ServerStatistics, ABadHashKindOrScoreIsRefusedAndNotStored)
 {
     const SubmitScoreRequest altered{

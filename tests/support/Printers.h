@@ -24,4 +24,9 @@ inline void PrintTo(const QRectF& rect, std::ostream* out)
     *out << '(' << rect.x() << ", " << rect.y() << ' ' << rect.width() << 'x' << rect.height() << ')';
 }
 
+inline void PrintTo(const QSize& size, std::ostream* out)
+{
+    *out << size.width() << 'x' << size.height();
+}
+
 QT_END_NAMESPACE

@@ -102,7 +102,9 @@ struct WindowActivity
     QString renderer;
 };
 
-WindowActivity WatchInVirtualScreen(const QString& view)
+/// What this program prints when it runs with `arguments` on a virtual screen without a graphics card,
+/// where it chooses its renderer itself.
+QString RunInVirtualScreen(const QStringList& arguments)
 {
     const QString xvfbRun = QStandardPaths::findExecutable("xvfb-run");
     if (xvfbRun.isEmpty())
@@ -113,19 +115,26 @@ WindowActivity WatchInVirtualScreen(const QString& view)
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(xvfbRun, {"--auto-servernum", "--server-args=" + VIRTUAL_SCREEN,
-                            QCoreApplication::applicationFilePath(), WATCH_OPTION, view});
+    process.start(xvfbRun, QStringList{"--auto-servernum", "--server-args=" + VIRTUAL_SCREEN,
+                                       QCoreApplication::applicationFilePath()} +
+                               arguments);
     if (!process.waitForFinished(WINDOW_TIMEOUT_MS) || process.exitCode() != EXIT_SUCCESS)
-        throw HarnessError("The program in a window on a virtual screen gave no figure for " + view);
-    const QStringList answer = QString::fromUtf8(process.readAllStandardOutput()).trimmed().split(' ');
+        throw HarnessError("The program on a virtual screen gave no figures for " + arguments.join(' '));
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+WindowActivity WatchInVirtualScreen(const QString& view)
+{
+    const QStringList answer = RunInVirtualScreen({WATCH_OPTION, view}).split(' ');
     return {answer.value(0).toDouble(), answer.value(1)};
 }
 
 } // namespace
 
-LaunchCost Launch(const QString& subject)
+LaunchCost Launch(const QString& subject, const QProcessEnvironment& environment)
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const Stopwatch wall;
     process.start(QCoreApplication::applicationFilePath(), {LAUNCH_OPTION, subject});
@@ -138,7 +147,9 @@ LaunchCost Launch(const QString& subject)
 
 void DrawFirstFrame(const QString& subject)
 {
-    if (subject == WHOLE_APP) {
+    if (subject == APP_IN_WINDOW)
+        ChooseRenderer();
+    if (subject == WHOLE_APP || subject == APP_IN_WINDOW) {
         AnnounceFirstFrame(DesktopApp().window);
         return;
     }
@@ -159,6 +170,40 @@ void MeasureStart(Report& report)
     Report::Note("An empty window", Median(empty), "ms");
     Report::Note("The first screen, without the splash", Median(app), "ms");
     report.AtMost("The first screen against the empty window", Median(app) / Median(empty), 2, "times");
+}
+
+void CompareRenderers()
+{
+    QProcessEnvironment forced = QProcessEnvironment::systemEnvironment();
+    forced.insert("QT_QUICK_BACKEND", "software");
+    QList<double> times[2];
+    QList<double> memory[2];
+    // In turn, so that a machine that slows down weighs on both alike.
+    for (int launch = 0; launch < LAUNCHES; ++launch) {
+        for (const int forcing : {0, 1}) {
+            const LaunchCost cost =
+                Launch(APP_IN_WINDOW, forcing == 1 ? forced : QProcessEnvironment::systemEnvironment());
+            times[forcing].append(cost.milliseconds);
+            memory[forcing].append(cost.peakMegabytes);
+        }
+    }
+    std::cout << Median(times[0]) << ' ' << Median(memory[0]) << ' ' << Median(times[1]) << ' '
+              << Median(memory[1]) << std::endl;
+}
+
+void MeasureRenderer(Report& report)
+{
+    Report::Heading(QStringLiteral("The first screen in a window without a graphics card, median of %1: the "
+                                   "renderer that the app picks beside the software renderer forced")
+                        .arg(LAUNCHES));
+    const QStringList figures = RunInVirtualScreen({COMPARE_RENDERERS_OPTION}).split(' ');
+    const auto figure = [&](int index) { return figures.value(index).toDouble(); };
+    Report::Note("Start to the first frame, picked", figure(0), "ms");
+    Report::Note("Start to the first frame, software forced", figure(2), "ms");
+    report.AtMost("Picked against forced", figure(0) / figure(2), 1.1, "times");
+    Report::Note("Peak memory, picked", figure(1), "MB");
+    Report::Note("Peak memory, software forced", figure(3), "MB");
+    report.AtMost("Picked against forced", figure(1) / figure(3), 1.1, "times");
 }
 
 void WatchInWindow(const QString& view)

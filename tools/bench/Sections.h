@@ -5,6 +5,8 @@
 namespace zintari::bench {
 
 void MeasureStart(Report& report);
+/// The renderer that the app picks in a window without a graphics card, beside the software renderer.
+void MeasureRenderer(Report& report);
 void MeasureStillScreen(Report& report);
 void MeasureMainMenu(Report& report);
 /// Reads this process's peak memory, so it runs before the sections that are not play.

@@ -16,8 +16,9 @@ namespace {
 constexpr int EXIT_BAD_USAGE = 2;
 
 const std::pair<QString, void (*)(Report&)> SECTIONS[] = {
-    {"start", MeasureStart},   {"still", MeasureStillScreen},   {"menu", MeasureMainMenu},
-    {"frames", MeasureFrames}, {"memory", MeasureMemoryGrowth}, {"server", MeasureServer}};
+    {"start", MeasureStart},   {"renderer", MeasureRenderer}, {"still", MeasureStillScreen},
+    {"menu", MeasureMainMenu}, {"frames", MeasureFrames},     {"memory", MeasureMemoryGrowth},
+    {"server", MeasureServer}};
 
 int RunSections(const QStringList& wanted)
 {
@@ -41,14 +42,18 @@ int RunSections(const QStringList& wanted)
 
 int main(int argc, char** argv)
 {
-    const bool inRealWindow = argc > 1 && argv[1] == WATCH_OPTION;
+    const QLatin1String mode(argc > 1 ? argv[1] : "");
+    const bool inRealWindow = mode == WATCH_OPTION || mode == COMPARE_RENDERERS_OPTION ||
+                              (mode == LAUNCH_OPTION && argc > 2 && argv[2] == APP_IN_WINDOW);
     if (!inRealWindow)
         Harness::UseOffscreenPlatform();
     const QGuiApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     try {
-        if (inRealWindow)
+        if (arguments.value(0) == WATCH_OPTION)
             WatchInWindow(arguments.value(1));
+        else if (arguments.value(0) == COMPARE_RENDERERS_OPTION)
+            CompareRenderers();
         else if (arguments.value(0) == LAUNCH_OPTION)
             DrawFirstFrame(arguments.value(1));
         else

@@ -109,7 +109,10 @@ Harness::Options ReadOptions()
                                  "time");
     const QCommandLineOption server("server", "Use the game server at <url>; without it there is none.",
                                     "url");
-    parser.addOptions({dataDir, seed, size, now, server});
+    const QCommandLineOption noPermission("no-notification-permission",
+                                          "The device does not let the app notify.");
+    const QCommandLineOption offline("offline", "The device has no network.");
+    parser.addOptions({dataDir, seed, size, now, server, noPermission, offline});
     if (!parser.parse(QCoreApplication::arguments()))
         throw HarnessError(parser.errorText());
     if (parser.isSet(help))
@@ -127,6 +130,9 @@ Harness::Options ReadOptions()
         .now = parser.isSet(now) ? QDateTime::fromString(parser.value(now), Qt::ISODate)
                                  : QDateTime::currentDateTime(),
         .server = HttpClient::ParseBaseUrl(parser.value(server)).value_or(QUrl()),
+        .hasNetwork = !parser.isSet(offline),
+        .notificationPermission = parser.isSet(noPermission) ? PushService::Permission::Denied
+                                                             : PushService::Permission::Authorized,
     };
     if (!options.now.isValid())
         throw HarnessError("--now takes a date and time such as 2027-03-09T14:05:07");

@@ -9,8 +9,8 @@ void AboutView::Init()
 {
     View::Init();
     _backButton = Find("TopBar/BackButton");
-    _elements = ElementStages{
-        Find("CenterPanel/ScrollContentPanel")->childItems() << Find("TopBar/HeaderText"), {_backButton}};
+    // The page's content comes in, then the back button; the title stays as it stands.
+    _elements = ElementStages{Find("CenterPanel/ScrollContentPanel")->childItems(), {_backButton}};
 }
 
 void AboutView::Show()

@@ -32,7 +32,7 @@ void PrivacyPolicyView::HandleAcceptButtonClicked()
     UserManager::Instance().setAcceptedPrivacyPolicy(true);
     NotificationManager::Instance().AcceptPrivacyPolicy();
     HideElements([] {
-        ViewsManager::Instance().DisableInteractionWhileLoading();
+        ViewsManager::Instance().DisableInteractionWhileWaiting();
         UserManager::Instance().AttemptAutoLogin();
     });
 }

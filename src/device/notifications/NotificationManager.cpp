@@ -143,8 +143,9 @@ void NotificationManager::UpdateNotificationPreferences(bool redactionalNotifica
         Settings::setRedactionalNotificationsEnabled(redactionalNotificationsEnabled);
         Push().SetSubscription(redactionalNotificationsEnabled);
     }
-    if (UserManager::Instance().currentUser())
-        UpdateDailyPreferences(dailyNotificationsEnabled, dailyNotificationTime);
+    // A guest has no daily test to be reminded of.
+    UpdateDailyPreferences(dailyNotificationsEnabled && UserManager::Instance().currentUser().has_value(),
+                           dailyNotificationTime);
     if (groceriesNotificationsEnabled != Settings::groceriesNotificationsEnabled()) {
         Settings::setGroceriesNotificationsEnabled(groceriesNotificationsEnabled);
         if (groceriesNotificationsEnabled)

@@ -35,7 +35,7 @@ public:
     void ScheduleGroceriesNotification();
     void CancelGroceriesNotification();
 
-    /// Stores what differs and acts on it. A guest has no say in the daily switch and time.
+    /// Stores what differs and acts on it. For a guest the daily switch counts as off, and the time is kept.
     void UpdateNotificationPreferences(bool redactionalNotificationsEnabled, bool dailyNotificationsEnabled,
                                        bool groceriesNotificationsEnabled,
                                        const QString& dailyNotificationTime);

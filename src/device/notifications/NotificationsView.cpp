@@ -23,13 +23,6 @@ QString Validate(QQuickItem* field, int highest)
 
 } // namespace
 
-void NotificationsView::Switch::Present(bool stored, bool permitted)
-{
-    _stored = stored;
-    _presented = stored && permitted;
-    setOn(_presented);
-}
-
 bool NotificationsView::Switch::isOn() const
 {
     return Property(button, "checked").toBool();
@@ -62,9 +55,9 @@ void NotificationsView::Show()
 {
     View::Show();
     const bool permitted = NotificationManager::Instance().hasNotificationPermission();
-    _redactional.Present(Settings::redactionalNotificationsEnabled(), permitted);
-    _daily.Present(Settings::dailyNotificationsEnabled(), permitted);
-    _groceries.Present(Settings::groceriesNotificationsEnabled(), permitted);
+    _redactional.setOn(Settings::redactionalNotificationsEnabled() && permitted);
+    _daily.setOn(Settings::dailyNotificationsEnabled() && permitted);
+    _groceries.setOn(Settings::groceriesNotificationsEnabled() && permitted);
 
     const auto time = NotificationManager::Time::Parse(Settings::dailyNotificationTime());
     SetText(_hoursInput, QString::number(time.hours));
@@ -81,8 +74,9 @@ void NotificationsView::Show()
 void NotificationsView::Hide()
 {
     View::Hide();
-    NotificationManager::Instance().UpdateNotificationPreferences(_redactional.choice(), _daily.choice(),
-                                                                  _groceries.choice(), ValidateTime());
+    // Without permission every switch shows as off, and so that is what is stored.
+    NotificationManager::Instance().UpdateNotificationPreferences(_redactional.isOn(), _daily.isOn(),
+                                                                  _groceries.isOn(), ValidateTime());
 }
 
 void NotificationsView::GoBack()

@@ -24,21 +24,13 @@ protected:
     void Init() override;
 
 private:
-    /// Without permission a switch shows as off whatever is stored, which is not the player's choice.
-    class Switch
+    /// A checkmark on a button; what it shows is what the screen hands over.
+    struct Switch
     {
-    public:
-        void Present(bool stored, bool permitted);
         bool isOn() const;
         void setOn(bool on);
-        /// What it shows if the player changed that, else what was stored.
-        bool choice() const { return isOn() == _presented ? _stored : isOn(); }
 
         QQuickItem* button = nullptr;
-
-    private:
-        bool _stored = false;
-        bool _presented = false;
     };
 
     void Flip(Switch& toggle, const QString& buttonName, const QString& page);

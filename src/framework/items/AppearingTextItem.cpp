@@ -49,7 +49,7 @@ QString AppearingTextItem::markup() const
     for (qsizetype i = 0; i < _visibleCharactersAmount; ++i) {
         const QString character = Escaped(_fullString.at(i));
         shown += i == _markedIndex
-                     ? QStringLiteral("<font color=\"%1\"><u>%2</u></font>").arg(_markColor.name(), character)
+                     ? QStringLiteral("<font color=\"%1\">%2</font>").arg(_markColor.name(), character)
                      : character;
     }
     return shown + "<font color=\"#00000000\">" + Escaped(_fullString.mid(_visibleCharactersAmount)) +

@@ -26,7 +26,7 @@ public:
     void SetText(const QString& fullString, bool startRevealed);
     void RevealText(bool instant);
     void HideText(bool instant);
-    /// Underlines one character and gives it `markColor`, until the text is set again.
+    /// Gives one character `markColor`, until the text is set again.
     void MarkCharacter(qsizetype index);
 
     QString markup() const;

@@ -112,6 +112,7 @@ constexpr Language::Entry DUTCH_TEXTS[] = {
     {"FeedbackHighscoreNotImproved", "Je was slechts {0} verwijderd van je topscore."},
     {"FeedbackHighscoreMatched", "Goed bezig! Je hebt je topscore geëvenaard."},
     {"EndGameLoginRequiredMessage", "Je voorgaande scores worden opgeslagen als je inlogt."},
+    {"EndGameScoreNotSavedMessage", "Deze score is niet opgeslagen."},
     {"EndscreenNextLevelPopupTitle", "Goed gedaan!"},
     {"EndscreenNextLevelPopupMessage",
      "Je hebt alle vragen goed! Dit betekent dat je het volgende niveau aan kan. Wil je het spelniveau "

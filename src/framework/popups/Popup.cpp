@@ -33,9 +33,15 @@ void Popup::StartOpenAnimation()
     setVisible(true);
     // On the real clock, or a popup would never open while the game is paused.
     ScaleTo(this, 1, {OPEN_ANIMATION_DURATION, Ease::OutBack, 0, Clock::Real}).Then([this] {
-        ViewsManager::Instance().EnableInteraction();
-        emit OnOpenCompleted();
+        if (!_closed)
+            HandleOpenAnimationCompleted();
     });
+}
+
+void Popup::HandleOpenAnimationCompleted()
+{
+    ViewsManager::Instance().EnableInteraction();
+    emit OnOpenCompleted();
 }
 
 void Popup::HandleCloseAnimationCompleted()

@@ -29,6 +29,8 @@ signals:
 
 protected:
     virtual void StartOpenAnimation();
+    /// Unlocks input and tells that the popup is open. A popup closed while it opened never gets here.
+    virtual void HandleOpenAnimationCompleted();
     virtual void HandleCloseAnimationCompleted();
 
     /// What every button handler starts with: the click sound and the report of the click.

@@ -31,6 +31,12 @@ void LoadingOverlay::Show(bool showPermanent, bool showInstant)
         After(DISPLAY_DELAY + MAX_LOADING_TIME, &LoadingOverlay::OnTimedOut);
 }
 
+void LoadingOverlay::Watch()
+{
+    Hide();
+    After(DISPLAY_DELAY + MAX_LOADING_TIME, &LoadingOverlay::OnTimedOut);
+}
+
 void LoadingOverlay::Hide()
 {
     CancelTimedCalls();

@@ -14,6 +14,8 @@ public:
     using Element::Element;
 
     void Show(bool showPermanent, bool showInstant);
+    /// Times the wait as a temporary overlay does, but shows nothing.
+    void Watch();
     void Hide();
 
 signals:

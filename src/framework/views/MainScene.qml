@@ -65,7 +65,10 @@ Item {
 
         NoticeBar {
             objectName: "NoticeBar"
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.margin }
+            // Its y is set from the code, clear of the controls under it.
+            property int margin: Theme.margin
+            property int clearance: Theme.gap
+            anchors.horizontalCenter: parent.horizontalCenter
             width: Theme.contentWidth
             height: notice.implicitHeight + 2 * Theme.gap
 

@@ -100,6 +100,13 @@ void ViewsManager::DisableInteraction(bool showLoadingOverlay, bool showPermanen
     UpdateInputSwitch();
 }
 
+void ViewsManager::DisableInteractionWhileWaiting()
+{
+    _inputLocked = true;
+    _loadingOverlay->Watch();
+    UpdateInputSwitch();
+}
+
 void ViewsManager::EnableInteraction()
 {
     _inputLocked = false;

@@ -42,6 +42,9 @@ public:
                             bool showInstant = false);
     /// The lock for a wait on the server: the loading overlay comes up, and in the end times out.
     void DisableInteractionWhileLoading() { DisableInteraction(true); }
+    /// The same lock without the overlay, for a screen that keeps its own look while it waits. A wait
+    /// that never ends still times out, or input would stay locked for good.
+    void DisableInteractionWhileWaiting();
     void EnableInteraction();
     bool inputLocked() const { return _inputLocked; }
     /// Keeps the keyboard, too, away from a screen that lies under a popup.

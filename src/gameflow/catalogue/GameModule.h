@@ -46,7 +46,7 @@ public:
     virtual QStringList PooledItems() const { return {}; }
 
     /// Start-up, in the catalogue's order: its timers beside the app's own, then its rules, then what it
-    /// reads: words first, pictures after.
+    /// reads: words first, by the words command of its own game, pictures after.
     virtual void InitTimers() const {}
     virtual void InitRules() const {}
     virtual void LoadWords() const {}

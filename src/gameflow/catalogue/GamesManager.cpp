@@ -77,9 +77,11 @@ void GamesManager::setHasPlayedCurrentGame()
     Prefs().SetInt(HAS_PLAYED_SAVE_ID_PREFIX + _selectedGame->id(), 1);
 }
 
+// A test of a later day, met when the clock has gone back, waits for its day as it stands.
 bool GamesManager::dailyTestAvailable() const
 {
-    return Now().date() != _savedDailyTestDate || !dailyTestStepsDone();
+    const QDate today = Now().date();
+    return today > _savedDailyTestDate || (today == _savedDailyTestDate && !dailyTestStepsDone());
 }
 
 void GamesManager::setDailyTestProgress(int progress)
@@ -98,7 +100,7 @@ void GamesManager::LoadSavedDailyTestData()
 {
     _savedDailyTestDate = QDate::fromString(Prefs().GetString(DAILY_TEST_DATE_TIME_SAVE_ID), DATE_FORMAT);
     // A damaged test is dropped with its date, so that it does not lock the player out for the day.
-    if (_savedDailyTestDate == Now().date() && !RestoreDailyTest())
+    if (_savedDailyTestDate >= Now().date() && !RestoreDailyTest())
         _savedDailyTestDate = {};
     if (_dailyTestGames.isEmpty())
         TellGamesOfNewDailyTest();
@@ -127,7 +129,8 @@ bool GamesManager::RestoreDailyTest()
 
 void GamesManager::PrepareDailyTest()
 {
-    if (dailyTestStepsDone() || Now().date() != _savedDailyTestDate)
+    const QDate today = Now().date();
+    if (today > _savedDailyTestDate || (today == _savedDailyTestDate && dailyTestStepsDone()))
         ComposeNewDailyTest();
 }
 

@@ -42,7 +42,15 @@ GameEndView {
         }
         GraphPanel {
             width: parent.width
-            height: center.height - header.height - parts.height - total.height - feedback.height - level.height - 5 * center.spacing
+            height: center.height - header.height - parts.height - total.height - feedback.height - level.height - 5 * center.spacing - (room.visible ? room.height + center.spacing : 0)
+        }
+        // Where the balloon comes to rest, when it will: between the graph and the level row, pointing at
+        // the plus button.
+        Item {
+            id: room
+            width: parent.width
+            height: Theme.tapSize
+            visible: view.balloonDue
         }
         LevelRow { id: level; objectName: "GameEndItem_Level"; screen: view }
     }
@@ -70,12 +78,11 @@ GameEndView {
         }
     }
 
-    // Where the balloon comes to rest: over the foot of the graph, pointing at the plus button.
     Item {
         x: Theme.margin
-        y: center.y + level.y - height - 20
+        y: center.y + room.y
         width: Theme.contentWidth
-        height: Theme.tapSize
+        height: room.height
 
         CardButton {
             id: balloon

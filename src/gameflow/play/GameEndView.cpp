@@ -59,12 +59,20 @@ void GameEndView::Show()
     Find("BottomPanel/DifferentGameButton")->setVisible(!inDailyTest);
     Find("BottomPanel/ContinueButton")->setVisible(inDailyTest);
 
+    // Every answer right below the top level, straight from the game.
+    const GameResults& results = GamesManager::Instance().gameResults();
+    const bool balloonDue = qobject_cast<GameView*>(ViewsManager::Instance().lastView()) && !inDailyTest &&
+                            results.correctAnswersAmount == results.questionsAmount &&
+                            GamesManager::Instance().selectedGame()->difficulty() < Game::MAX_DIFFICULTY;
+    if (std::exchange(_balloonDue, balloonDue) != balloonDue)
+        emit balloonDueChanged();
     _balloonDown = false;
     _balloon->setVisible(false);
     SetLocalPosition(_balloon, BALLOON_HIDDEN_POSITION);
 
     _graph->FillForScores(_recentScores, _prevHighscore);
-    _graph->PrepareCurrentScoreAnimation();
+    if (!_scoreRefused)
+        _graph->PrepareCurrentScoreAnimation();
     ShowElements();
 }
 
@@ -105,13 +113,10 @@ void GameEndView::HandleDifficultyUpButtonClicked()
 
 void GameEndView::HandleElementsShown()
 {
-    GamesManager& games = GamesManager::Instance();
-    const GameResults& results = games.gameResults();
-    if (qobject_cast<GameView*>(ViewsManager::Instance().lastView()) && !games.inDailyTest() &&
-        results.correctAnswersAmount == results.questionsAmount &&
-        games.selectedGame()->difficulty() < Game::MAX_DIFFICULTY)
+    if (_balloonDue)
         DropBalloon();
-    _graph->StartCurrentScoreAnimation();
+    if (!_scoreRefused)
+        _graph->StartCurrentScoreAnimation();
     View::HandleElementsShown();
 }
 
@@ -125,6 +130,7 @@ void GameEndView::TakeOverFinishedGame()
 {
     _recentScores = StatisticsManager::Instance().recentScores();
     _prevHighscore = StatisticsManager::Instance().prevHighscore();
+    _scoreRefused = StatisticsManager::Instance().scoreRefused();
     ReportGameCompleted();
 }
 
@@ -148,6 +154,8 @@ void GameEndView::ShowResults()
 
 QString GameEndView::Feedback() const
 {
+    if (_scoreRefused)
+        return LanguageText(LanguageTextIDs::END_GAME_SCORE_NOT_SAVED_MESSAGE);
     if (!UserManager::Instance().currentUser())
         return LanguageText(LanguageTextIDs::END_GAME_LOGIN_REQUIRED_MESSAGE);
     return HighscoreFeedback(GamesManager::Instance().gameResults().totalScore(), _prevHighscore);

@@ -12,6 +12,8 @@ class GameEndView : public SelectedGameView
 {
     Q_OBJECT
     QML_ELEMENT
+    /// The balloon will drop in, and the layout makes room for it.
+    Q_PROPERTY(bool balloonDue READ balloonDue NOTIFY balloonDueChanged)
 
 public:
     void Show() override;
@@ -22,6 +24,10 @@ public:
     Q_INVOKABLE void HandleContinueButtonClicked();
     Q_INVOKABLE void HandleBalloonClicked() { RaiseBalloon(); }
     void HandleDifficultyUpButtonClicked() override;
+    bool balloonDue() const { return _balloonDue; }
+
+signals:
+    void balloonDueChanged();
 
 protected:
     void Init() override;
@@ -37,10 +43,13 @@ private:
 
     Graph* _graph = nullptr;
     QQuickItem* _balloon = nullptr;
+    bool _balloonDue = false;
     bool _balloonDown = false;
     // Copies: the statistics screen, which can be visited from here, overwrites the manager's.
     QList<Score> _recentScores;
     int _prevHighscore = 0;
+    // The server did not save the game, so the graph holds only earlier ones and grows no new line.
+    bool _scoreRefused = false;
 };
 
 } // namespace zintari

@@ -19,6 +19,14 @@ constexpr QLatin1String GAME_TITLE_TEXT{"TopBar/GameTitleText"};
 constexpr QLatin1String PROGRESS_TEXT{"TopBar/ProgressText"};
 constexpr QLatin1String INSTRUCTIONS_TEXT{"InstructionsText"};
 
+// The game runs on while the pause popup opens, so it can end meanwhile; it ends as it would have
+// without the popup, which then goes.
+void DismissOpeningPause()
+{
+    if (auto* pause = qobject_cast<PausePopup*>(PopupsManager::Instance().topmostPopup()))
+        pause->GiveWayToTheEnd();
+}
+
 } // namespace
 
 void GameView::Init()
@@ -75,6 +83,7 @@ void GameView::ReportGameClick(const QString& controlName)
 
 void GameView::HideElements(Action next)
 {
+    DismissOpeningPause();
     AudioManager::Instance().StopMusic();
     PlaySound(AudioIDs::END_OF_THINKING_MUSIC);
     View::HideElements(std::move(next));
@@ -117,6 +126,7 @@ void GameView::ShowProgress(int number, int amount)
 
 void GameView::FinishGame(GameRules& rules)
 {
+    DismissOpeningPause();
     ViewsManager::Instance().DisableInteractionWhileLoading();
     rules.SubmitResults();
 }

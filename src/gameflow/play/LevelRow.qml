@@ -9,7 +9,8 @@ ValueRow {
     property bool adjustable: true
 
     labelId: "Level"
-    height: 156
+    // The round buttons, with their lip, as far from the top and the bottom as from the side.
+    height: Theme.tapSize + Theme.lip + 28
     valueInset: Theme.tapSize + 12
 
     IconButton {

@@ -35,12 +35,23 @@ void PausePopup::HandleCloseButtonClicked()
     Close();
 }
 
-// The clock stops at once: a game must not be able to end under a popup that is still opening.
+void PausePopup::GiveWayToTheEnd()
+{
+    AudioManager::Instance().UnPauseMusic();
+    Close();
+}
+
 void PausePopup::StartOpenAnimation()
 {
-    Engine::Current().scheduler().setTimeScale(0);
     Popup::StartOpenAnimation();
     AudioManager::Instance().PauseMusic();
+}
+
+// The game runs on while the popup opens, and stands still once it is open.
+void PausePopup::HandleOpenAnimationCompleted()
+{
+    Engine::Current().scheduler().setTimeScale(0);
+    Popup::HandleOpenAnimationCompleted();
 }
 
 void PausePopup::HandleCloseAnimationCompleted()

@@ -7,6 +7,7 @@
 #include "gameflow/catalogue/GamesManager.h"
 #include "online/client/ServerClient.h"
 #include "online/social/FacebookManager.h"
+#include "online/statistics/StatisticsManager.h"
 
 #include <QTextBoundaryFinder>
 
@@ -74,7 +75,8 @@ void UserManager::Login(const User& user, bool usingAutoLogin)
         else
             ViewsManager::Instance().ShowView(View::LOGIN_OPTIONS_VIEW);
     };
-    ServerClient::Instance().Send(LoginRequest{{.user = user}}, handleResult, usingAutoLogin);
+    ServerClient::Instance().Send(LoginRequest{{.user = user}}, handleResult,
+                                  usingAutoLogin ? OnRefusal::ReturnNonCritical : OnRefusal::Report);
 }
 
 void UserManager::Register(const User& user)
@@ -132,10 +134,13 @@ void UserManager::StartOfflineSession()
 void UserManager::HandleSignedIn(const User& user, const std::optional<QString>& token, bool isNewAccount)
 {
     SaveUser(user, token.value_or(QString()));
-    if (isNewAccount)
-        ViewsManager::Instance().ShowView(View::OPTIONAL_INFO_VIEW);
-    else
-        EnterMainMenu();
+    // What was played as a guest in this run is this player's, and the screens that follow show it.
+    StatisticsManager::Instance().SubmitGuestScores([isNewAccount] {
+        if (isNewAccount)
+            ViewsManager::Instance().ShowView(View::OPTIONAL_INFO_VIEW);
+        else
+            EnterMainMenu();
+    });
 }
 
 void UserManager::HandleSocialLoginSuccess(const SocialLoginResult& result)

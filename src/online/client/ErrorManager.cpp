@@ -51,7 +51,7 @@ void ErrorManager::HandleTimeout()
     HandleConnectionError(TIMEOUT_ERROR_TITLE, TIMEOUT_ERROR_MESSAGE);
 }
 
-bool ErrorManager::Accept(const Result& result, bool isComplete, bool ignoreNonCriticalResultFailure)
+bool ErrorManager::Accept(const Result& result, bool isComplete, OnRefusal onRefusal)
 {
     if (result.success && isComplete)
         return true;
@@ -60,7 +60,8 @@ bool ErrorManager::Accept(const Result& result, bool isComplete, bool ignoreNonC
         return false;
     }
 
-    if (ignoreNonCriticalResultFailure && result.error->onError == RedirectCode::NOT_CRITICAL)
+    if (onRefusal == OnRefusal::ReturnAll ||
+        (onRefusal == OnRefusal::ReturnNonCritical && result.error->onError == RedirectCode::NOT_CRITICAL))
         return true;
     ReportRefusal(*result.error);
     return false;

@@ -9,6 +9,14 @@ namespace zintari {
 
 class Popup;
 
+/// Which refusals of the server come back to a request's caller instead of being reported.
+enum class OnRefusal {
+    Report,
+    /// Those after which the player may stay where he is.
+    ReturnNonCritical,
+    ReturnAll,
+};
+
 /// Turns every failure of the server or the network into an alert, and a jump to another screen.
 class ErrorManager final : public Singleton<ErrorManager>
 {
@@ -16,8 +24,7 @@ public:
     /// Nothing means that the failure is being handled and the caller must stop. A reply that cannot
     /// be read is reported at once, as a failed exchange.
     template <class TResult>
-    std::optional<TResult> GetResultOrHandleError(const WebClient::Reply& reply,
-                                                  bool ignoreNonCriticalResultFailure)
+    std::optional<TResult> GetResultOrHandleError(const WebClient::Reply& reply, OnRefusal onRefusal)
     {
         if (reply.failure != WebClient::Failure::None) {
             HandleTransportError(reply.failure);
@@ -28,14 +35,13 @@ public:
             HandleUnreadableReply();
             return std::nullopt;
         }
-        if (!Accept(*result, IsComplete(*result), ignoreNonCriticalResultFailure))
+        if (!Accept(*result, IsComplete(*result), onRefusal))
             return std::nullopt;
         return result;
     }
 
     void HandleTimeout();
-    /// Reports a refusal that came back through `ignoreNonCriticalResultFailure` as any other is
-    /// reported, and returns its alert.
+    /// Reports a refusal that came back to its caller as any other is reported, and returns its alert.
     Popup* ReportRefusal(const Error& error);
 
 private:
@@ -48,7 +54,7 @@ private:
         return true;
     }
 
-    bool Accept(const Result& result, bool isComplete, bool ignoreNonCriticalResultFailure);
+    bool Accept(const Result& result, bool isComplete, OnRefusal onRefusal);
     void HandleTransportError(WebClient::Failure failure);
     void HandleUnreadableReply();
     /// Reports these texts, unless the want of a network explains the failure.

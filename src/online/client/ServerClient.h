@@ -28,15 +28,14 @@ QByteArray GetRequestForm(TRequest request)
 class ServerClient final : public Singleton<ServerClient>
 {
 public:
-    /// With `ignoreNonCriticalResultFailure`, `onResult` also gets a refusal that is not critical.
+    /// `onResult` also gets the refusals that `onRefusal` names.
     template <class TRequest, class TResult = typename TRequest::ResultType>
     void Send(const TRequest& request, std::invocable<const TResult&> auto onResult,
-              bool ignoreNonCriticalResultFailure = false)
+              OnRefusal onRefusal = OnRefusal::Report)
     {
         Post(TRequest::PATH, SerializationUtils::GetRequestForm(request), [=](const WebClient::Reply& reply) {
             if (const std::optional<TResult> result =
-                    ErrorManager::Instance().GetResultOrHandleError<TResult>(reply,
-                                                                             ignoreNonCriticalResultFailure))
+                    ErrorManager::Instance().GetResultOrHandleError<TResult>(reply, onRefusal))
                 onResult(*result);
         });
     }

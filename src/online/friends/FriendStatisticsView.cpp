@@ -41,7 +41,8 @@ void FriendStatisticsView::Show()
                               {Find("TopBar/BackButton")}};
     _elements.Reset();
 
-    ViewsManager::Instance().DisableInteractionWhileLoading();
+    // The screen stays empty until the answer; no spinner is laid over it.
+    ViewsManager::Instance().DisableInteractionWhileWaiting();
     StatisticsManager& statistics = StatisticsManager::Instance();
     SubscribeOnce(&statistics, &StatisticsManager::OnFriendStatisticsComparisonReceived,
                   &FriendStatisticsView::HandleFriendStatisticsComparisonReceived);

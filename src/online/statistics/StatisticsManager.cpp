@@ -83,29 +83,60 @@ void StatisticsManager::SubmitScore(Gametype gametype, int score)
                 else
                     HandleScoreRefused(played, *result.error);
             },
-            true);
+            OnRefusal::ReturnNonCritical);
         return;
     }
 
-    KeepLocalResult(played);
+    _guestScores.append(played);
+    _recentScores = EndingWith(played, {});
+    _highscore = 0;
+    _prevHighscore = 0;
+    _scoreRefused = false;
     TellGameOfAcceptedScore(gametype);
     emit OnScoreSubmitted();
 }
 
-void StatisticsManager::KeepLocalResult(const Score& played)
+void StatisticsManager::SubmitGuestScores(std::function<void()> then)
 {
-    _recentScores = EndingWith(played, {});
-    _highscore = 0;
-    _prevHighscore = 0;
+    if (_guestScores.isEmpty()) {
+        then();
+        return;
+    }
+    // One at a time, so that the server stores them in the order in which they were played; each may
+    // wait as long as any request.
+    ViewsManager::Instance().DisableInteractionWhileLoading();
+    ServerClient::Instance().Send(
+        SignedRequestFor(_guestScores.first()),
+        [this, then = std::move(then)](const SubmitScoreResult&) {
+            _guestScores.removeFirst();
+            SubmitGuestScores(then);
+        },
+        OnRefusal::ReturnAll);
 }
 
 // The server keeps the player where he is, but a finished game has nothing more to offer: once the
-// alert has been read the game ends as a guest's does. A recalled shopping list stays for another try.
+// alert has been read the game ends. Its end screen shows the player's scores as the server has them,
+// without this one. A recalled shopping list stays for another try; a step of the daily test is due
+// again.
 void StatisticsManager::HandleScoreRefused(const Score& played, const Error& error)
 {
-    AfterRefusal(error, [this, played] {
-        KeepLocalResult(played);
-        emit OnScoreRefused();
+    AfterRefusal(error, [this, gametype = played.gametype] {
+        _scoreRefused = true;
+        if (GamesManager::Instance().inDailyTest()) {
+            emit OnScoreRefused();
+            return;
+        }
+        ViewsManager::Instance().DisableInteractionWhileLoading();
+        const GetGameStatsRequest request{{}, gametype, FacebookManager::Instance().friendIds()};
+        ServerClient::Instance().Send(
+            request,
+            [this, gametype](const GetGameStatsResult& result) {
+                // One alert is enough: without the scores the graph stays empty.
+                _recentScores = OldestFirst(result.success ? result.recentScores : QList<Score>(), gametype);
+                _prevHighscore = result.success ? result.highscore : 0;
+                emit OnScoreRefused();
+            },
+            OnRefusal::ReturnAll);
     });
 }
 
@@ -119,6 +150,7 @@ void StatisticsManager::HandleScoreAccepted(const Score& played, const SubmitSco
 {
     _recentScores = EndingWith(played, result.scores);
     _prevHighscore = result.highscore;
+    _scoreRefused = false;
 
     // In one save: a daily test whose list is gone while its last step is still due could not be finished.
     const Preferences::Batch batch(Prefs());
@@ -164,7 +196,7 @@ void StatisticsManager::SubmitDailyTestScore()
                 emit OnScoreSubmitted();
             });
         },
-        true);
+        OnRefusal::ReturnNonCritical);
 }
 
 void StatisticsManager::GetHighscore(Gametype gametype)

@@ -22,10 +22,15 @@ public:
     /// A percentage for which there is nobody to compare with.
     static constexpr int NO_PERCENTAGE = -1;
 
-    /// For a guest `OnScoreSubmitted` is raised before this returns. After the last game of the daily
-    /// test it waits until the server has the test's total too. A refusal that keeps the screen raises
-    /// `OnScoreRefused` once its alert has closed, with the game's result kept as a guest's.
+    /// For a guest `OnScoreSubmitted` is raised before this returns, and the score is kept for the next
+    /// sign-in of this run. After the last game of the daily test it waits until the server has the
+    /// test's total too. A refusal that keeps the screen raises
+    /// `OnScoreRefused` once its alert has closed: outside the daily test with the recent scores and the
+    /// high score that the server holds.
     void SubmitScore(Gametype gametype, int score);
+    /// Submits the scores finished as a guest since the start, oldest first, for the player who has just
+    /// signed in, and then runs `then`. One that the server refuses is dropped without a word.
+    void SubmitGuestScores(std::function<void()> then);
     void GetHighscore(Gametype gametype);
     void GetGameStatistics(Gametype gametype);
     /// With the friends manager's `comparisonFriend`.
@@ -34,6 +39,8 @@ public:
     int highscore() const { return _highscore; }
     /// The high score before the game just submitted.
     int prevHighscore() const { return _prevHighscore; }
+    /// The server refused the score just submitted, so nothing of that game was saved.
+    bool scoreRefused() const { return _scoreRefused; }
     /// Oldest first, at least two; after a submission it ends with the game just played.
     const QList<Score>& recentScores() const { return _recentScores; }
     int prevDailyTestHighscore() const { return _prevDailyTestHighscore; }
@@ -59,7 +66,6 @@ signals:
 private:
     void HandleScoreAccepted(const Score& played, const SubmitScoreResult& result);
     void HandleScoreRefused(const Score& played, const Error& error);
-    void KeepLocalResult(const Score& played);
     /// Reports a refusal that keeps the screen, and runs `then` when its alert has closed.
     void AfterRefusal(const Error& error, std::function<void()> then);
     void FinishDailyTest();
@@ -67,7 +73,10 @@ private:
 
     int _highscore = 0;
     int _prevHighscore = 0;
+    bool _scoreRefused = false;
     QList<Score> _recentScores;
+    /// Oldest first. They live for this run only.
+    QList<Score> _guestScores;
     int _prevDailyTestHighscore = 0;
     QList<Score> _dailyTestRecentScores;
     QList<UserScore> _friendGameHighscores;

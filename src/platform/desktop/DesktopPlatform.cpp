@@ -55,7 +55,8 @@ bool HasDisplay()
 #endif
 }
 
-std::unique_ptr<Platform> MakeDesktopPlatform(const QUrl& serverUrl, const QString& dataDir)
+std::unique_ptr<Platform> MakeDesktopPlatform(const QUrl& serverUrl, const QString& dataDir,
+                                              const QByteArray& serverKey)
 {
     auto platform = std::make_unique<Platform>();
     Notices& notices = platform->notices;
@@ -63,7 +64,7 @@ std::unique_ptr<Platform> MakeDesktopPlatform(const QUrl& serverUrl, const QStri
     platform->java = std::make_unique<StandInJavaBridge>(
         [&notices](const auto& call) { AnswerPluginCall(call, notices); });
     platform->shell = std::make_unique<DesktopShell>();
-    platform->web = std::make_unique<HttpClient>(serverUrl);
+    platform->web = std::make_unique<HttpClient>(serverUrl, serverKey);
     platform->facebook = std::make_unique<DesktopFacebook>(notices);
     platform->apple = std::make_unique<DesktopAppleSignIn>(notices);
     platform->scheduler = std::make_unique<DesktopScheduler>(dataDir, QDBusConnection::sessionBus(), notices);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QTimer>
 #include <QUrl>
 
 #include <chrono>
@@ -20,6 +22,17 @@ public:
 
     /// The server beside the running program, else the one on the PATH; empty when there is none.
     static QString FindProgram();
+
+    /// From the next start on, the server refuses every request that does not carry `key()`. The key is
+    /// fresh and random, and reaches the server through a pipe, not on its command line, where any
+    /// user of the machine could read it.
+    void RequireKey();
+    /// Empty unless a key is required. Requests carry it as `Authorization: Bearer <key>`.
+    const QByteArray& key() const { return _key; }
+
+    /// When the server ends by itself from now on, it is started again on the same port, at first at
+    /// once and then after longer waits while it keeps ending; why it ended goes to the log.
+    void KeepRunning() { _keepRunning = true; }
 
     /// Starts the server, on a free port the first time and on the same one after, and waits until it
     /// listens. Throws std::runtime_error, with the server's own words where it gave any.
@@ -45,12 +58,33 @@ public:
     /// Undoes a `Kill` or a `Freeze`.
     void Recover();
 
+    qint64 processId() const { return _process.processId(); }
+
 private:
+    /// Starts the program, without waiting for it.
+    void Launch();
+    void HandleEnd(const QString& how);
+    void StartAgain();
+    void HandleAnswerAfterRestart();
+
     const QString _program;
     const QString _dataDir;
     const QStringList _extraArguments;
     QProcess _process;
     QUrl _url;
+    QByteArray _key;
+    /// The end of the pipe that hands the key to the server as it starts; -1 in between.
+    int _keyReader = -1;
+    bool _keepRunning = false;
+    /// Set while the server is made to end on purpose.
+    bool _ending = false;
+    /// Set from a start again after an end until the server listens.
+    bool _restarting = false;
+    /// Whether the server runs from a start again, not from `Start`.
+    bool _startedAgain = false;
+    std::chrono::milliseconds _restartDelay;
+    QElapsedTimer _listening;
+    QTimer _restartTimer;
 };
 
 } // namespace zintari

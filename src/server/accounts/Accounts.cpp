@@ -2,6 +2,7 @@
 
 #include "server/Refusal.h"
 #include "server/accounts/Fields.h"
+#include "server/accounts/Names.h"
 #include "server/accounts/Secrets.h"
 #include "server/accounts/Tokens.h"
 #include "server/accounts/UserTable.h"
@@ -16,13 +17,18 @@ namespace {
 constexpr RegistrationLimit::Share REGISTRATIONS_PER_ADDRESS{.perHour = 5, .perDay = 30};
 constexpr RegistrationLimit::Share REGISTRATIONS_PER_NETWORK{.perHour = 20, .perDay = 100};
 
-void RequireUnique(Transaction& transaction, const User& user)
+/// Only what changes is checked: names that an earlier version let in beside each other stay.
+void RequireUnique(Transaction& transaction, const User& before, const User& after)
 {
-    if (transaction.Exists("SELECT 1 FROM users WHERE email_key = ? AND id != ?", MatchKey(*user.email),
-                           user.id))
+    if (after.email != before.email &&
+        transaction.Exists("SELECT 1 FROM users WHERE email_key = ? AND id != ?", MatchKey(*after.email),
+                           after.id))
         throw Refusals::EMAIL_TAKEN;
-    if (transaction.Exists("SELECT 1 FROM users WHERE username_key = ? AND id != ?", MatchKey(*user.username),
-                           user.id))
+    if (after.username != before.username &&
+        (transaction.Exists(
+             "SELECT 1 FROM users WHERE (username_key = ? OR username_skeleton = ?) AND id != ?",
+             Names::Key(*after.username), Names::Skeleton(*after.username), after.id) ||
+         transaction.Exists("SELECT 1 FROM users WHERE email_key = ?", MatchKey(*after.username))))
         throw Refusals::USERNAME_TAKEN;
 }
 
@@ -31,7 +37,7 @@ User WithChanges(User user, const User& changes, Time now)
     if (changes.username)
         user.username = ValidUsername(changes.username);
     if (changes.email)
-        user.email = ValidEmail(changes.email);
+        user.email = ValidNewEmail(changes.email);
     if (changes.yob)
         user.yob = ValidYearOfBirth(*changes.yob, now);
     if (changes.sex)
@@ -39,13 +45,17 @@ User WithChanges(User user, const User& changes, Time now)
     return user;
 }
 
-void SaveProfile(Transaction& transaction, const User& user)
+void SaveProfile(Transaction& transaction, const User& before, const User& after)
 {
-    const auto sex = user.sex ? std::optional<QString>(*user.sex) : std::nullopt;
-    transaction.Run(
-        "UPDATE users SET username = ?, username_key = ?, email = ?, email_key = ?, yob = ?, sex = ? "
-        "WHERE id = ?",
-        user.username, MatchKey(*user.username), user.email, MatchKey(*user.email), user.yob, sex, user.id);
+    if (after.username != before.username)
+        transaction.Run("UPDATE users SET username = ?, username_key = ?, username_skeleton = ? WHERE id = ?",
+                        after.username, Names::Key(*after.username), Names::Skeleton(*after.username),
+                        after.id);
+    if (after.email != before.email)
+        transaction.Run("UPDATE users SET email = ?, email_key = ? WHERE id = ?", after.email,
+                        MatchKey(*after.email), after.id);
+    const auto sex = after.sex ? std::optional<QString>(*after.sex) : std::nullopt;
+    transaction.Run("UPDATE users SET yob = ?, sex = ? WHERE id = ?", after.yob, sex, after.id);
 }
 
 } // namespace
@@ -58,13 +68,13 @@ Accounts::Accounts(Database& database, AgeRanking& ranking, const Clock& clock)
 RegisterResult Accounts::Register(const RegisterRequest& request, const QString& client)
 {
     const User form = request.user.value_or(User{});
-    User user = WithChanges({.username = ValidUsername(form.username), .email = ValidEmail(form.email)}, form,
-                            _clock());
+    User user = WithChanges({.username = ValidUsername(form.username), .email = ValidNewEmail(form.email)},
+                            form, _clock());
     const QString password = ValidPassword(form.password, true);
     {
         // A name or address already taken costs no hash, and makes no account to count.
         Transaction transaction(_database);
-        RequireUnique(transaction, user);
+        RequireUnique(transaction, {}, user);
     }
 
     // Counted before the hashing, so that registrations sent at the same time cannot all get past the
@@ -79,12 +89,13 @@ RegisterResult Accounts::Register(const RegisterRequest& request, const QString&
     }
 
     Transaction transaction(_database);
-    RequireUnique(transaction, user);
-    transaction.Run(
-        "INSERT INTO users (username, username_key, email, email_key, password_hash) VALUES (?, ?, ?, ?, ?)",
-        user.username, MatchKey(*user.username), user.email, MatchKey(*user.email), passwordHash);
+    RequireUnique(transaction, {}, user);
+    transaction.Run("INSERT INTO users (username, username_key, username_skeleton, email, email_key, "
+                    "password_hash) VALUES (?, ?, ?, ?, ?, ?)",
+                    user.username, Names::Key(*user.username), Names::Skeleton(*user.username), user.email,
+                    MatchKey(*user.email), passwordHash);
     user.id = transaction.lastInsertedId();
-    SaveProfile(transaction, user);
+    SaveProfile(transaction, user, user);
     const QString token = IssueToken(transaction, user.id);
     transaction.Commit();
     return {.user = user, .token = token};
@@ -108,8 +119,8 @@ UpdateUserResult Accounts::Update(const UpdateUserRequest& request)
     if (!request.updatedUser)
         throw Refusals::MALFORMED;
     const User after = WithChanges(before, changes, _clock());
-    RequireUnique(transaction, after);
-    SaveProfile(transaction, after);
+    RequireUnique(transaction, before, after);
+    SaveProfile(transaction, before, after);
     // Whoever reads the old address has no say over the account any more.
     if (after.email != before.email)
         transaction.Run("DELETE FROM mailed_passwords WHERE user_id = ?", after.id);

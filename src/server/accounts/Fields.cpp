@@ -2,6 +2,7 @@
 
 #include "online/wire/FormRules.h"
 #include "server/Refusal.h"
+#include "server/accounts/Names.h"
 
 #include <algorithm>
 
@@ -53,7 +54,7 @@ QString ValidUsername(const std::optional<QString>& field)
 {
     QString username = field.value_or(QString()).trimmed();
     RefuseFault(FormRules::CheckUsername(username));
-    if (HasControlCharacter(username))
+    if (HasControlCharacter(username) || Names::HasHiddenCharacters(username))
         throw Refusals::USERNAME_INVALID;
     return username;
 }
@@ -63,6 +64,14 @@ QString ValidEmail(const std::optional<QString>& field)
     QString email = field.value_or(QString()).trimmed();
     RefuseFault(FormRules::CheckEmail(email));
     if (email.size() > MAX_EMAIL_LENGTH || HasControlCharacter(email))
+        throw Refusals::EMAIL_INVALID;
+    return email;
+}
+
+QString ValidNewEmail(const std::optional<QString>& field)
+{
+    QString email = ValidEmail(field);
+    if (!IsPlainAddress(email))
         throw Refusals::EMAIL_INVALID;
     return email;
 }
@@ -89,6 +98,20 @@ QChar ValidSex(QChar field)
     if (field != u'm' && field != u'f')
         throw Refusals::SEX_INVALID;
     return field;
+}
+
+bool IsPlainAddress(const QString& address)
+{
+    const qsizetype at = address.indexOf(u'@');
+    if (at <= 0 || address.indexOf(u'@', at + 1) >= 0)
+        return false;
+    const QStringView domain = QStringView(address).sliced(at + 1);
+    const qsizetype dot = domain.indexOf(u'.');
+    if (dot <= 0 || domain.endsWith(u'.'))
+        return false;
+    return !HasControlCharacter(address) && std::ranges::none_of(address, [](QChar character) {
+        return character.isSpace() || QStringView(u",;()<>[]\\\"").contains(character);
+    });
 }
 
 } // namespace zintari::server

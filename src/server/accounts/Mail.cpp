@@ -1,7 +1,9 @@
 #include "server/accounts/Mail.h"
 
 #include "BuildSettings.h"
+#include "server/accounts/Fields.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QUrl>
 
@@ -13,11 +15,15 @@ namespace zintari::server {
 
 namespace {
 
-/// A mail program that hangs must not hold up the mails after it for long.
-constexpr int TIMEOUT_MS = 5000;
+using namespace std::chrono_literals;
 
-/// Of the text between "=?UTF-8?B?" and "?=", so that an encoded word stays within 75 characters.
-constexpr int MAX_ENCODED_BYTES = 45;
+/// A mail program that hangs must not hold up the mails after it for long.
+constexpr auto TIMEOUT = 5s;
+
+/// How long a mail that is being sent may still take once the server stops.
+constexpr auto GRACE_AT_STOP = 2s;
+
+constexpr int CHECK_INTERVAL_MS = 50;
 
 constexpr const char* MESSAGE = R"(To: %1
 Subject: Je nieuwe wachtwoord voor %2
@@ -47,7 +53,7 @@ bool IsAscii(QByteArrayView text)
 }
 
 /// The address in ASCII where it can be: with the domain in the form that mail uses for one with other
-/// letters. Otherwise as it was, which only a mail system that takes UTF-8 can deliver.
+/// letters. Otherwise as it was, in UTF-8, which only a mail system that takes it in headers can deliver.
 QByteArray AsciiAddress(const QString& address)
 {
     const qsizetype at = address.lastIndexOf(u'@');
@@ -56,59 +62,62 @@ QByteArray AsciiAddress(const QString& address)
     return IsAscii(ascii) && !domain.isEmpty() ? ascii : address.toUtf8();
 }
 
-/// A header may hold only ASCII. An address that has no ASCII form becomes the name of an empty group,
-/// in encoded words of whole characters, which mail programs show as the address itself.
-QByteArray ToHeader(const QString& address)
+/// Until the program ends, the time-out passes, or the grace after `stopping` was set runs out.
+MailOutcome AwaitProgram(QProcess& process, const std::atomic<bool>& stopping)
 {
-    const QByteArray ascii = AsciiAddress(address);
-    if (IsAscii(ascii))
-        return ascii;
-    QByteArrayList words;
-    QByteArray word;
-    for (const char32_t character : address.toUcs4()) {
-        const QByteArray bytes = QString::fromUcs4(&character, 1).toUtf8();
-        if (word.size() + bytes.size() > MAX_ENCODED_BYTES) {
-            words.append("=?UTF-8?B?" + word.toBase64() + "?=");
-            word.clear();
+    QDeadlineTimer deadline(TIMEOUT);
+    bool stopSeen = false;
+    while (!process.waitForFinished(CHECK_INTERVAL_MS)) {
+        if (stopping && !stopSeen) {
+            stopSeen = true;
+            deadline = QDeadlineTimer(
+                std::min(deadline.remainingTimeAsDuration(), std::chrono::nanoseconds(GRACE_AT_STOP)));
         }
-        word += bytes;
+        if (deadline.hasExpired() || process.state() == QProcess::NotRunning) {
+            if (process.state() != QProcess::NotRunning)
+                qWarning("The mail program %s.", stopSeen ? "was stopped with the server" : "hung");
+            else
+                qWarning("The mail program failed: %s.", qUtf8Printable(process.errorString()));
+            process.kill();
+            process.waitForFinished();
+            return stopSeen ? MailOutcome::Stopped : MailOutcome::Failed;
+        }
     }
-    words.append("=?UTF-8?B?" + word.toBase64() + "?=");
-    return words.join("\n ") + ":;";
+    if (process.exitStatus() != QProcess::NormalExit) {
+        qWarning("The mail program failed: %s.", qUtf8Printable(process.errorString()));
+        return MailOutcome::Failed;
+    }
+    if (process.exitCode() != 0) {
+        qWarning("The mail program ended with status %d.", process.exitCode());
+        return MailOutcome::Failed;
+    }
+    return MailOutcome::Sent;
 }
 
 } // namespace
 
-bool MailPassword(const QString& program, const QString& address, const QString& password)
+MailOutcome MailPassword(const QString& program, const QString& address, const QString& password,
+                         const std::atomic<bool>& stopping)
 {
-    // The mail program reads its argument as a list of addresses: "a@b.nl, c@d.nl" or "Anna <c@d.nl>"
-    // would send the password to a mailbox that the account does not name.
-    if (std::ranges::any_of(QStringView(u",<>"),
-                            [&](QChar separator) { return address.contains(separator); })) {
-        qWarning("No mail sent: the account's address would name another recipient.");
-        return false;
+    // The mail program finds the recipients in the To header, and would read "a@b.nl, c@d.nl" or
+    // "Anna <c@d.nl>" as another mailbox than the one the account names.
+    if (!IsPlainAddress(address)) {
+        qWarning("No mail sent: the account's address is not one plain mailbox.");
+        return MailOutcome::Failed;
     }
     QProcess process;
     // Whatever it prints may quote the password.
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
     process.setChildProcessModifier(DetachFromServer);
-    // After "--", an address that begins with a hyphen is not taken for an option.
-    process.start(program, {"-i", "--", QString::fromUtf8(AsciiAddress(address))});
+    // The recipient goes in the message alone: no address is ever read as an option or an argument.
+    process.start(program, {"-i", "-t"});
     process.write(QString::fromUtf8(MESSAGE)
-                      .arg(QString::fromLatin1(ToHeader(address)), BuildSettings::PRODUCT_NAME, password)
+                      .arg(QString::fromUtf8(AsciiAddress(address)), BuildSettings::PRODUCT_NAME, password)
                       .toUtf8());
     process.closeWriteChannel();
 
-    if (!process.waitForFinished(TIMEOUT_MS) || process.exitStatus() != QProcess::NormalExit) {
-        qWarning("The mail program failed: %s.", qUtf8Printable(process.errorString()));
-        process.kill();
-        process.waitForFinished();
-        return false;
-    }
-    if (process.exitCode() != 0)
-        qWarning("The mail program ended with status %d.", process.exitCode());
-    return process.exitCode() == 0;
+    return AwaitProgram(process, stopping);
 }
 
 } // namespace zintari::server

@@ -12,15 +12,52 @@ using namespace std::chrono_literals;
 
 constexpr auto MAILED_PASSWORD_LIFE = 1h;
 
-/// The throttles keep this far off; a crowd of strangers' requests must not take the memory.
+/// Enough for a player who did not find the first mails, and little for a stranger to fill a
+/// mailbox with, or to make the mail system's name bad with.
+constexpr int MAX_PER_ACCOUNT = 10;
+constexpr auto ACCOUNT_WINDOW = 24h;
+constexpr int MAX_PER_CLIENT = 3;
+constexpr auto CLIENT_WINDOW = 1h;
+
+/// A crowd of strangers' requests must not take the memory, nor one address the places of others.
 constexpr size_t MAX_WAITING = 100;
+constexpr int MAX_WAITING_PER_CLIENT = 2;
 
 } // namespace
 
+int PasswordMailer::Counts::Recent(const QString& key, Time now)
+{
+    const auto found = _times.find(key);
+    if (found == _times.end())
+        return 0;
+    while (!found->empty() && found->front() <= now - _window)
+        found->pop_front();
+    if (!found->empty())
+        return static_cast<int>(found->size());
+    _times.erase(found);
+    return 0;
+}
+
+void PasswordMailer::Counts::Add(const QString& key, Time now)
+{
+    // Now and then the keys whose requests no longer count are dropped.
+    if (_times.size() > static_cast<qsizetype>(MAX_WAITING) * MAX_PER_ACCOUNT)
+        for (auto entry = _times.begin(); entry != _times.end();)
+            entry = entry->back() <= now - _window ? _times.erase(entry) : std::next(entry);
+    _times[key].push_back(now);
+}
+
 PasswordMailer::PasswordMailer(Database& database, QString program, Clock clock)
-    : _database(database), _program(std::move(program)), _clock(std::move(clock)),
-      _thread(&PasswordMailer::Run, this)
-{}
+    : _database(database), _program(std::move(program)), _clock(std::move(clock)), _byAccount(ACCOUNT_WINDOW),
+      _byClient(CLIENT_WINDOW)
+{
+    {
+        Transaction transaction(_database);
+        for (Rows rows = transaction.Query("SELECT id, email_key FROM mail_queue ORDER BY id"); rows.Next();)
+            _asked.push_back({rows.Int(0), rows.Text(1), {}});
+    }
+    _thread = std::thread(&PasswordMailer::Run, this);
+}
 
 PasswordMailer::~PasswordMailer()
 {
@@ -32,13 +69,23 @@ PasswordMailer::~PasswordMailer()
     _thread.join();
 }
 
-bool PasswordMailer::Ask(const QString& emailKey)
+bool PasswordMailer::Ask(const QString& emailKey, const QString& client)
 {
     {
         const std::scoped_lock lock(_mutex);
-        if (_asked.size() >= MAX_WAITING)
+        const Time now = _clock();
+        if (_byClient.Recent(client, now) >= MAX_PER_CLIENT ||
+            _byAccount.Recent(emailKey, now) >= MAX_PER_ACCOUNT || _asked.size() >= MAX_WAITING ||
+            _waitingByClient.value(client) >= MAX_WAITING_PER_CLIENT)
             return false;
-        _asked.push_back(emailKey);
+        Transaction transaction(_database);
+        transaction.Run("INSERT INTO mail_queue (email_key, asked_at) VALUES (?, ?)", emailKey, now);
+        const qint64 id = transaction.lastInsertedId();
+        transaction.Commit();
+        _byClient.Add(client, now);
+        _byAccount.Add(emailKey, now);
+        ++_waitingByClient[client];
+        _asked.push_back({id, emailKey, client});
     }
     _changed.notify_all();
     return true;
@@ -55,14 +102,16 @@ void PasswordMailer::Run()
     std::unique_lock lock(_mutex);
     while (true) {
         _changed.wait(lock, [this] { return _ending || !_asked.empty(); });
-        if (_asked.empty())
+        if (_ending)
             return;
-        const QString emailKey = _asked.front();
+        const Asked asked = _asked.front();
         _asked.pop_front();
+        if (!asked.client.isEmpty() && --_waitingByClient[asked.client] == 0)
+            _waitingByClient.remove(asked.client);
         _sending = true;
         lock.unlock();
         try {
-            Send(emailKey);
+            Send(asked);
         } catch (const std::exception& failure) {
             qWarning("A new password could not be sent: %s", failure.what());
         } catch (const Refusal& refusal) {
@@ -74,28 +123,36 @@ void PasswordMailer::Run()
     }
 }
 
-void PasswordMailer::Send(const QString& emailKey)
+void PasswordMailer::Send(const Asked& asked)
 {
     int userId = 0;
     QString address;
     {
         Transaction transaction(_database);
-        Rows row = transaction.Query("SELECT id, email FROM users WHERE email_key = ?", emailKey);
-        if (!row.Next())
-            return;
-        userId = row.Int(0);
-        address = row.Text(1);
+        Rows row = transaction.Query("SELECT id, email FROM users WHERE email_key = ?", asked.emailKey);
+        if (row.Next()) {
+            userId = row.Int(0);
+            address = row.Text(1);
+        }
     }
 
-    const QString password = Secrets::NewPassword();
-    const QString passwordHash = Secrets::HashPassword(password);
-    // Stored last, so that a mail that fails leaves the password of an earlier one valid.
-    if (!MailPassword(_program, address, password))
+    MailOutcome outcome = MailOutcome::Failed;
+    std::optional<QString> passwordHash;
+    if (userId != 0) {
+        const QString password = Secrets::NewPassword();
+        passwordHash = Secrets::HashPassword(password);
+        outcome = MailPassword(_program, address, password, _ending);
+    }
+    // A mail cut off by the stop is sent again after the next start.
+    if (outcome == MailOutcome::Stopped)
         return;
     Transaction transaction(_database);
-    transaction.Run("REPLACE INTO mailed_passwords (user_id, password_hash, expires_at) "
-                    "SELECT id, ?, ? FROM users WHERE id = ? AND email_key = ?",
-                    passwordHash, _clock() + MAILED_PASSWORD_LIFE, userId, emailKey);
+    // Stored last, so that a mail that fails leaves the password of an earlier one valid.
+    if (outcome == MailOutcome::Sent)
+        transaction.Run("REPLACE INTO mailed_passwords (user_id, password_hash, expires_at) "
+                        "SELECT id, ?, ? FROM users WHERE id = ? AND email_key = ?",
+                        *passwordHash, _clock() + MAILED_PASSWORD_LIFE, userId, asked.emailKey);
+    transaction.Run("DELETE FROM mail_queue WHERE id = ?", asked.id);
     transaction.Commit();
 }
 

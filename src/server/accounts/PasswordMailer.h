@@ -3,8 +3,10 @@
 #include "server/Clock.h"
 #include "server/storage/Database.h"
 
+#include <QHash>
 #include <QString>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -15,33 +17,63 @@ namespace zintari::server {
 /// Mails new passwords on a thread of its own, one after another. The request that asks for one is
 /// answered at once, the same way and as soon whether or not its address has an account, since the
 /// looking up, hashing and mailing all happen here. A failure goes to the log.
+///
+/// What is asked for waits in the database until it has been sent, so that a stop leaves it for the
+/// next start. Each account gets a few mails a day, from whichever addresses they were asked, and each
+/// client's address may ask a few an hour, for whichever accounts, and hold only a small share of the
+/// places in the queue.
 class PasswordMailer
 {
 public:
+    /// Takes up what an earlier run left unsent.
     PasswordMailer(Database& database, QString program, Clock clock);
 
-    /// Sends what was asked for before it ends.
+    /// Ends soon: the mail being sent gets a moment to finish, and the rest wait for the next start.
     ~PasswordMailer();
     Q_DISABLE_COPY_MOVE(PasswordMailer)
 
-    /// Asks for a new password for whoever has that address, if anybody. False when too many wait.
-    bool Ask(const QString& emailKey);
+    /// Asks for a new password for whoever has that address, if anybody. False when too many have been
+    /// asked or wait. Throws what the database throws.
+    bool Ask(const QString& emailKey, const QString& client);
 
     /// Returns once everything asked for so far has been sent or has failed.
     void Finish();
 
 private:
+    struct Asked
+    {
+        qint64 id; ///< in the table mail_queue
+        QString emailKey;
+        QString client; ///< empty for one taken up at start
+    };
+
+    /// The times of the recent requests per key.
+    class Counts
+    {
+    public:
+        explicit Counts(std::chrono::seconds window) : _window(window) {}
+        int Recent(const QString& key, Time now);
+        void Add(const QString& key, Time now);
+
+    private:
+        const std::chrono::seconds _window;
+        QHash<QString, std::deque<Time>> _times; ///< oldest first
+    };
+
     void Run();
-    void Send(const QString& emailKey);
+    void Send(const Asked& asked);
 
     Database& _database;
     const QString _program;
     const Clock _clock;
     std::mutex _mutex;
     std::condition_variable _changed;
-    std::deque<QString> _asked;
+    std::deque<Asked> _asked;
+    QHash<QString, int> _waitingByClient;
+    Counts _byAccount;
+    Counts _byClient;
     bool _sending = false;
-    bool _ending = false;
+    std::atomic<bool> _ending = false;
     std::thread _thread;
 };
 

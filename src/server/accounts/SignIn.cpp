@@ -16,7 +16,6 @@ using namespace std::chrono_literals;
 /// guess per address an hour; one address guessing at many accounts is stopped before it costs much.
 constexpr Throttle::Limits FAILED_LOGIN_LIMITS{
     .perClient = {5, 5min}, .perAccount = {20, 1h}, .perAddress = {30, 5min}};
-constexpr Throttle::Limits RESET_LIMITS{.perClient = {3, 1h}, .perAccount = {10, 24h}, .perAddress = {0, 0s}};
 
 /// What opens an account. All empty for an unknown address.
 struct Credentials
@@ -55,8 +54,7 @@ std::optional<QString> MatchingHash(const Credentials& credentials, const QStrin
 } // namespace
 
 SignIn::SignIn(Database& database, const QString& mailProgram, const Clock& clock)
-    : _database(database), _clock(clock), _failedLogins(FAILED_LOGIN_LIMITS, clock),
-      _resets(RESET_LIMITS, clock)
+    : _database(database), _clock(clock), _failedLogins(FAILED_LOGIN_LIMITS, clock)
 {
     if (!mailProgram.isEmpty())
         _mailer.emplace(database, mailProgram, clock);
@@ -117,8 +115,7 @@ ForgotPasswordResult SignIn::ForgotPassword(const ForgotPasswordRequest& request
         MatchKey(ValidEmail(request.user && request.user->email ? request.user->email : request.email));
     if (!_mailer)
         throw Refusals::NO_MAIL_PROGRAM;
-    _resets.Begin(emailKey, client);
-    if (!_mailer->Ask(emailKey))
+    if (!_mailer->Ask(emailKey, client))
         throw Refusals::TOO_MANY_ATTEMPTS;
     return {};
 }

@@ -8,7 +8,7 @@
 namespace zintari::server {
 
 /// The operations that let a player into an existing account. Both are throttled by e-mail address,
-/// known or not, and by the client's address.
+/// known or not, and by the client's address: sign-ins here, resets by the mailer.
 class SignIn
 {
 public:
@@ -29,7 +29,6 @@ private:
     Database& _database;
     const Clock _clock;
     Throttle _failedLogins;
-    Throttle _resets;
     std::optional<PasswordMailer> _mailer;
 };
 

@@ -44,8 +44,8 @@ bool HasValidToken(Transaction& transaction, const User& user)
     if (!usedAt || *usedAt <= now - UNUSED_LIFE)
         return false;
     if (*usedAt <= now - USE_PRECISION)
-        transaction.Run("UPDATE tokens SET used_at = ? WHERE user_id = ? AND token_hash = ?", now, user.id,
-                        tokenHash);
+        transaction.RunIfRoom("UPDATE tokens SET used_at = ? WHERE user_id = ? AND token_hash = ?", now,
+                              user.id, tokenHash);
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "server/friends/Friends.h"
 
 #include "server/Refusal.h"
-#include "server/accounts/Fields.h"
+#include "server/accounts/Names.h"
 #include "server/accounts/Tokens.h"
 #include "server/accounts/UserTable.h"
 
@@ -51,7 +51,7 @@ FindFriendResult Friends::Find(const FindFriendRequest& request)
 
     // instr has no wildcards. The exact name comes first, or longer ones could crowd it out for good.
     FindFriendResult result;
-    if (const QString key = MatchKey(search); !key.isEmpty())
+    if (const QString key = Names::Key(search); !key.isEmpty())
         result.friends = Players(
             transaction.Query("SELECT id, username FROM users WHERE instr(username_key, ?1) > 0 AND id != ?2 "
                               "AND id NOT IN (SELECT friend_id FROM friends WHERE user_id = ?2) "

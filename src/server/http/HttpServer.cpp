@@ -4,6 +4,8 @@
 #include "server/http/Connection.h"
 #include "server/http/ConnectionThreads.h"
 
+#include <sodium.h>
+
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -51,12 +53,17 @@ void AskForPlainReply(httplib::Request& request)
 
 HttpServer::HttpServer(const Api& api, const server::Options& options)
     : _api(api), _trustedProxy(options.trustedProxy),
+      _authorization(options.key.isEmpty() ? std::string() : "Bearer " + options.key.toStdString()),
       _admission(CONNECTION_LIMITS, AddressKey(options.trustedProxy))
 {
     new_task_queue = [] { return new ConnectionThreads(READY_THREADS, MAX_SOCKETS, STACK_BYTES); };
 
     // Decided before routing, where the library would unpack the body of any request without limit.
     set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+        if (!CarriesKey(request)) {
+            response.status = 403;
+            return HandlerResponse::Handled;
+        }
         if (request.method == "POST" && _api.HasOperation(OperationPath(request)))
             return HandlerResponse::Unhandled;
         response.status = 404;
@@ -120,6 +127,16 @@ void HttpServer::Answer(const httplib::Request& request, httplib::Response& resp
     // Also for a refusal: the app does not read the body of any other status.
     response.status = 200;
     response.set_content(reply.toStdString(), "application/json; charset=utf-8");
+}
+
+bool HttpServer::CarriesKey(const httplib::Request& request) const
+{
+    if (_authorization.empty())
+        return true;
+    const std::string given = request.get_header_value("Authorization");
+    // In constant time, so that the time of a refusal tells nothing of the key.
+    return given.size() == _authorization.size() &&
+           sodium_memcmp(given.data(), _authorization.data(), given.size()) == 0;
 }
 
 QString HttpServer::ClientOf(const httplib::Request& request) const

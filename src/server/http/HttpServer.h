@@ -32,9 +32,13 @@ private:
     /// The address that the client is counted by.
     QString ClientOf(const httplib::Request& request) const;
     bool process_and_close_socket(socket_t socket) override;
+    /// True when no key is required, or the request carries it.
+    bool CarriesKey(const httplib::Request& request) const;
 
     const Api& _api;
     const QHostAddress _trustedProxy;
+    /// "Bearer " and the key, or empty.
+    const std::string _authorization;
     Admission _admission;
     QString _url;
     std::atomic<bool> _stopping = false;

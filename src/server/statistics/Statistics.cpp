@@ -26,7 +26,8 @@ SubmitScoreResult Statistics::Submit(const SubmitScoreRequest& request)
     Transaction transaction(_database);
     const User user = LoadUser(transaction, Authenticate(transaction, request));
     const Gametype gametype = ValidGametype(request.gametype);
-    if (request.score < 0 || request.hash != QuorvanUtils::GenerateHash(user, request.score))
+    if (request.score < 0 || request.score > HighestScore(gametype) ||
+        request.hash != QuorvanUtils::GenerateHash(user, request.score))
         throw Refusals::BAD_SCORE;
 
     // The app adds the new score to the graph itself.

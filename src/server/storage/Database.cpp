@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <stdexcept>
 
 namespace zintari::server {
@@ -10,7 +11,10 @@ namespace {
 
 [[noreturn]] void ThrowLastError(sqlite3* connection)
 {
-    throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(connection));
+    const std::string message = std::string("database: ") + sqlite3_errmsg(connection);
+    if ((sqlite3_errcode(connection) & 0xff) == SQLITE_FULL || sqlite3_system_errno(connection) == ENOSPC)
+        throw DiskFull(message);
+    throw std::runtime_error(message);
 }
 
 } // namespace
@@ -138,6 +142,23 @@ sqlite3_stmt* Database::Prepared(Sql sql)
 Transaction::Transaction(Database& database) : _database(database), _lock(database._mutex)
 {
     Run("BEGIN IMMEDIATE");
+    _changesAtStart = totalChanges();
+}
+
+void Transaction::Commit()
+{
+    try {
+        Run("COMMIT");
+    } catch (const DiskFull&) {
+        if (totalChanges() - _changesAtStart > _changesToSpare)
+            throw;
+        // Only what could be spared is lost; the destructor undoes it.
+    }
+}
+
+qint64 Transaction::totalChanges() const
+{
+    return sqlite3_total_changes64(_database._connection.get());
 }
 
 Transaction::~Transaction()

@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <unordered_map>
 
@@ -15,6 +16,12 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace zintari::server {
+
+/// What a write meets when the disk is full: the server cannot save anything now, and may later.
+struct DiskFull : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
 
 /// The text of a statement. Only a constant converts to it, so input can reach SQL as parameters alone.
 struct Sql
@@ -105,18 +112,32 @@ public:
     }
 
     void Run(Sql sql, const auto&... parameters) { Query(sql, parameters...).Next(); }
+
+    /// Runs a change that the transaction can do without: when the disk is full, Commit undoes the
+    /// transaction rather than fail, as long as it has made no other change.
+    void RunIfRoom(Sql sql, const auto&... parameters)
+    {
+        const qint64 before = totalChanges();
+        Run(sql, parameters...);
+        _changesToSpare += totalChanges() - before;
+    }
+
     bool Exists(Sql sql, const auto&... parameters) { return Query(sql, parameters...).Next(); }
     int lastInsertedId() const;
 
     /// The time of the database's clock.
     Time now() const { return _database._clock(); }
 
-    /// The changes are on disk when this returns.
-    void Commit() { Run("COMMIT"); }
+    /// The changes are on disk when this returns. Throws DiskFull when there is no room for them.
+    void Commit();
 
 private:
+    qint64 totalChanges() const;
+
     Database& _database;
     std::scoped_lock<std::mutex> _lock;
+    qint64 _changesAtStart = 0;
+    qint64 _changesToSpare = 0;
 };
 
 } // namespace zintari::server

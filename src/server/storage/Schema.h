@@ -5,7 +5,8 @@
 namespace zintari::server {
 
 /// The server's tables, as a new database gets them; UpgradeAccounts brings an older one up to date.
-/// Times are seconds since 1970; a *_key column is the MatchKey of its neighbour.
+/// Times are seconds since 1970; email_key is the MatchKey of its neighbour, username_key and
+/// username_skeleton the Names::Key and Names::Skeleton of theirs.
 inline constexpr Sql SCHEMA = R"(
     BEGIN IMMEDIATE;
 
@@ -13,6 +14,7 @@ inline constexpr Sql SCHEMA = R"(
         id            INTEGER PRIMARY KEY AUTOINCREMENT,
         username      TEXT NOT NULL,
         username_key  TEXT NOT NULL UNIQUE,
+        username_skeleton TEXT NOT NULL DEFAULT '',
         email         TEXT NOT NULL,
         email_key     TEXT NOT NULL UNIQUE,
         password_hash TEXT NOT NULL,
@@ -32,6 +34,13 @@ inline constexpr Sql SCHEMA = R"(
         user_id       INTEGER PRIMARY KEY REFERENCES users,
         password_hash TEXT NOT NULL,
         expires_at    INTEGER NOT NULL
+    ) STRICT;
+
+    -- New passwords asked for and not yet mailed, oldest first.
+    CREATE TABLE IF NOT EXISTS mail_queue (
+        id        INTEGER PRIMARY KEY AUTOINCREMENT,
+        email_key TEXT NOT NULL,
+        asked_at  INTEGER NOT NULL
     ) STRICT;
 
     CREATE TABLE IF NOT EXISTS friends (

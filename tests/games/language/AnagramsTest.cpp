@@ -79,7 +79,7 @@ TEST_F(AnagramsTest, EveryButtonShowsItsVerdictAndOnlyTheFirstTapCounts)
         const auto twice = std::ranges::find_if(expected, [&](QChar c) { return expected.count(c) > 1; });
         if (twice != expected.end())
             expected.replace(twice - expected.begin(), 1,
-                             QStringLiteral("<font color=\"#b91a00\"><u>%1</u></font>").arg(*twice));
+                             QStringLiteral("<font color=\"#b91a00\">%1</font>").arg(*twice));
         EXPECT_TRUE(
             Property(app.Find(Item(index) + "/Panel2/Text"), "markup").toString().startsWith(expected));
     }
@@ -87,7 +87,8 @@ TEST_F(AnagramsTest, EveryButtonShowsItsVerdictAndOnlyTheFirstTapCounts)
     WaitForQuestion(app);
     EXPECT_EQ(app.Text("TopBar/ProgressText"), "2/8");
     for (int index = 0; index < 4; ++index)
-        EXPECT_FALSE(Property(app.Find(Item(index) + "/Panel2/Text"), "markup").toString().contains("<u>"));
+        EXPECT_FALSE(
+            Property(app.Find(Item(index) + "/Panel2/Text"), "markup").toString().contains("#b91a00"));
 }
 
 TEST_F(AnagramsTest, AQuestionWaitsForItsAnswerWhichMayBeOnAnyButton)

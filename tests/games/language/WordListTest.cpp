@@ -1,4 +1,6 @@
 #include "games/language/words/WordList.h"
+#include "games/Catalogue.h"
+#include "games/InitGameDataCommands.h"
 #include "games/language/WordGames.h"
 #include "games/language/anagrams/AnagramsManager.h"
 #include "games/language/letterrain/LetterRainManager.h"
@@ -66,6 +68,29 @@ TEST_F(WordStoreTest, StartUpGivesEachLevelItsList)
         EXPECT_EQ(LetterRainManager::Instance().registeredWords(level), WordsOfLength(4 + 2 * level));
         EXPECT_EQ(AnagramsManager::Instance().registeredWords(level), WordsOfLength(3 + 2 * level));
         EXPECT_EQ(WordSearcherManager::Instance().registeredWords(level), WordsOfLength(3 + 2 * level));
+    }
+}
+
+TEST_F(WordStoreTest, EachWordsCommandFillsTheStoreOfItsOwnGameOnly)
+{
+    const auto storeSizes = [] {
+        return std::array{LetterRainManager::Instance().registeredWords(1).size(),
+                          AnagramsManager::Instance().registeredWords(1).size(),
+                          WordSearcherManager::Instance().registeredWords(1).size()};
+    };
+    const struct
+    {
+        void (*execute)(const GameCatalogue&);
+        std::array<qsizetype, 3> filled;
+    } commands[] = {{InitLetterRainWordsCommand::Execute, {1500, 0, 0}},
+                    {InitAnagramsWordsCommand::Execute, {0, 1500, 0}},
+                    {InitWordSearcherWordCommand::Execute, {0, 0, 1500}}};
+    for (const auto& command : commands) {
+        LetterRainManager::Instance().Init();
+        AnagramsManager::Instance().Init();
+        WordSearcherManager::Instance().Init();
+        command.execute(Catalogue());
+        EXPECT_EQ(storeSizes(), command.filled);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "games/Players.h"
 #include "games/memory/groceries/GroceriesManager.h"
 #include "games/memory/groceries/GroceriesTimer.h"
+#include "games/memory/groceries/Grocery.h"
 #include "support/AppTest.h"
 
 namespace zintari {
@@ -82,13 +83,33 @@ TEST_F(GroceriesTest, TheClockTicksThroughTheLastSecondsOfTheStudyAndTheRecall)
     }
 }
 
+TEST(GroceryNames, ASwapOfNeighboursIsOneEdit)
+{
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {"", "abc", 3},
+        {"abc", "", 3},
+        {"abc", "abd", 1},
+        {"ab", "ba", 1},
+        {"fugde", "fudge", 1},
+        {"mlek", "melk", 1},
+        {"kaas ", "kaas", 1},
+        {"abcd", "badc", 2},
+        {"ba", "abc", 2},
+        {"pruimen", "rpuimne", 2},
+        // Each letter is edited once at most: no swap and then an insertion between the two.
+        {"ca", "abc", 3},
+    };
+    for (const auto& [from, to, distance] : cases)
+        EXPECT_EQ(Grocery::EditDistance(from, to), distance) << from << " to " << to;
+}
+
 TEST_F(GroceriesTest, MatchesExactNamesBeforeNearOnes)
 {
     StartRecall();
     // A name of four to seven letters allows one typing error, a longer one two.
     const std::pair<const char*, int> cases[] = {
         {"PRUIMEN", 0}, {"pruiven", 2}, {"druiven", 2}, {"kaas ", 1},       {"melkk", 3},    {"ka", -1},
-        {"mlek", -1},   {"prumn", -1},  {"kas", 1},     {"wite druivn", 2}, {"kaas   ", -1}, {"brood", -1}};
+        {"mlek", 3},    {"prumn", -1},  {"kas", 1},     {"wite druivn", 2}, {"kaas   ", -1}, {"brood", -1}};
     for (const auto& [typed, index] : cases) {
         rules().PrepareScheduledGame();
         EXPECT_EQ(rules().ValidateGroceryName(typed), index >= 0) << typed;
@@ -96,6 +117,14 @@ TEST_F(GroceriesTest, MatchesExactNamesBeforeNearOnes)
     }
     EXPECT_TRUE(rules().ValidateGroceryName("kaas"));
     EXPECT_FALSE(rules().ValidateGroceryName("kaas"));
+
+    // Swapped letters count once, within the same allowance.
+    const Grocery fudge("Grocery37");
+    for (const auto& [typed, match] : {std::pair{"fugde", Grocery::Match::Near},
+                                       {"fduge", Grocery::Match::Near},
+                                       {"ufdeg", Grocery::Match::None},
+                                       {"fudeg", Grocery::Match::Near}})
+        EXPECT_EQ(fudge.MatchOf(typed), match) << typed;
 
     // Kropsla is also called Sla, which takes no typing error at all.
     Prefs().SetString("GroceriesPractice", "Grocery50 Grocery17 Grocery83 Grocery100");

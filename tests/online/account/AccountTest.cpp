@@ -125,7 +125,7 @@ TEST_F(Account, TheRegisterFormReportsTheFirstFaultAndKeepsWhatWasTyped)
              {{"abc", "a@", "", ""}, "E-mailadres ongeldig"},
              {{"abc", "a@b", "12345", ""}, "Wachtwoord te kort"},
              {{"abc", "a@b", "abcdef", "abcdeF"}, "Wachtwoorden ongelijk"},
-             {{"anna", "a@b", "abcdef", "abcdef"}, "Gebruikersnaam in gebruik"},
+             {{"anna", "a@b.nl", "abcdef", "abcdef"}, "Gebruikersnaam in gebruik"},
          }) {
         Submit("UsernameField", texts);
         EXPECT_EQ(CloseAlert(), title);

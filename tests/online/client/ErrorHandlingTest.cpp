@@ -61,6 +61,8 @@ TEST_F(ErrorHandling, ARefusedScoreEndsTheGameWithItsOwnResult)
         StartGame("TileSum", 1);
         PlayTileSum(app, Answers::AllRight);
         Answer(REFUSED);
+        if (!inDailyTest)
+            Answer(R"({"success":true})");
         app.StepUntil([&] { return app.popupName() == "AlertPopup"; });
         app.Settle();
         EXPECT_EQ(Message(), "Nu niet.");
@@ -72,6 +74,43 @@ TEST_F(ErrorHandling, ARefusedScoreEndsTheGameWithItsOwnResult)
     // The step that the server did not take is due again.
     EXPECT_EQ(games.dailyTestProgress(), 1);
     EXPECT_EQ(app.Text("BottomPanel/ContinueButton/Text"), "Doorgaan");
+}
+
+// Nothing of the game was saved, so the end screen shows the player's scores as the server has them, and
+// says so instead of comparing with the top score; the next game is compared as usual.
+TEST_F(ErrorHandling, ARefusedScoreClaimsNothingAboutTheTopScore)
+{
+    constexpr const char* GRAPH = "CenterPanel/GraphPanel/Graph/";
+    SignIn();
+    for (const char* statistics :
+         {R"({"success":true,"highscore":1200,"recentScores":[{"score":1200},{"score":300}]})", REFUSED}) {
+        SCOPED_TRACE(statistics);
+        StartGame("TileSum", 1);
+        PlayTileSum(app, Answers::AllRight);
+        Answer(REFUSED);
+        Answer(statistics);
+        app.StepUntil([&] { return app.popupName() == "AlertPopup"; });
+        app.Settle();
+        EXPECT_EQ(ScreenAfterAlert(), "GameEndView");
+        EXPECT_EQ(app.popupName(), "");
+        EXPECT_THAT(app.recording().requests.last().json.toStdString(), HasSubstr(R"("gametype":12)"));
+        EXPECT_EQ(app.Text("CenterPanel/GameEndItem_Total/ValuePanel/ValueText"), "1040");
+        EXPECT_EQ(app.Text("CenterPanel/FeedbackText"), "Deze score is niet opgeslagen.");
+        app.Step(3);
+        EXPECT_FALSE(app.Shows(GRAPH + QString("CurrentScoreMarker")));
+        const bool known = statistics != REFUSED;
+        EXPECT_EQ(app.Shows(GRAPH + QString("HighscoreMarker")), known);
+        EXPECT_EQ(app.Text(GRAPH + QString("MarkerY[1]/Text")), known ? "1300" : "1");
+    }
+
+    TapAndSettle("BottomPanel/RestartButton");
+    PlayTileSum(app, Answers::AllRight);
+    Answer(R"({"success":true,"highscore":1200,"scores":[{"score":1200}]})");
+    StepUntilView("GameEndView");
+    app.Settle();
+    EXPECT_EQ(app.Text("CenterPanel/FeedbackText"), "Je was slechts 160 verwijderd van je topscore.");
+    app.Step(3);
+    EXPECT_EQ(app.Text(GRAPH + QString("CurrentScoreMarker/Text")), "1040");
 }
 
 TEST_F(ErrorHandling, AStaleTokenLeadsToTheLoginOptionsWithoutAnAlert)

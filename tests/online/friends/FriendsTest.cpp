@@ -185,9 +185,13 @@ TEST_F(ScriptedFriends, AnErrorThatLeadsNowhereLeavesABackButton)
     }
 }
 
-TEST_F(ScriptedFriends, AComparisonThatGetsNoAnswerTimesOut)
+TEST_F(ScriptedFriends, AComparisonWaitsWithoutASpinnerAndTimesOutIfNoAnswerComes)
 {
-    Open("FriendStatisticsView");
+    app.Show("FriendStatisticsView");
+    app.Step(7.6);
+    EXPECT_FALSE(app.ShowsSpinner());
+    EXPECT_TRUE(app.locked());
+    app.Settle();
     EXPECT_EQ(app.popupName(), "AlertPopup");
     BackAndSettle();
     EXPECT_EQ(app.viewName(), "MainMenuView");

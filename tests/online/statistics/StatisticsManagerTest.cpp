@@ -1,9 +1,13 @@
 #include "online/statistics/StatisticsManager.h"
 #include "gameflow/catalogue/GamesManager.h"
+#include "online/account/UserManager.h"
 #include "online/friends/FriendsManager.h"
+#include "online/wire/QuorvanUtils.h"
 #include "support/OnlineTest.h"
 #include "support/ScriptedServerTest.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 
 namespace zintari {
@@ -22,6 +26,29 @@ class OnlineStatistics : public OnlineTest
 {
 protected:
     void Submit(int score) { SubmitScore(QLatin1String("Memory"), score); }
+
+    /// The scores that were sent since `since`, each as "<gametype> <score> <hash>".
+    QStringList SubmittedSince(qsizetype since)
+    {
+        QStringList submitted;
+        for (const Recording::Request& request : app.recording().requests.mid(since)) {
+            if (request.path.endsWith("submitscore")) {
+                const QJsonObject body = QJsonDocument::fromJson(request.json.toUtf8()).object();
+                submitted.append(QStringLiteral("%1 %2 %3")
+                                     .arg(body["gametype"].toInt())
+                                     .arg(body["score"].toInt())
+                                     .arg(body["hash"].toString()));
+            }
+        }
+        return submitted;
+    }
+
+    QList<int> MemoryScores()
+    {
+        statistics.GetGameStatistics(Gametype::MEMORY);
+        app.Step(0);
+        return ValuesOf(statistics.recentScores());
+    }
 
     StatisticsManager& statistics = StatisticsManager::Instance();
 };
@@ -58,6 +85,53 @@ TEST_F(OnlineStatistics, ScoresComeBackOldestFirstAndAreComparedWithFriends)
     EXPECT_EQ(statistics.friendsPercentage(), -1);
 }
 
+// A guest's scores reach nobody while he plays, and go, oldest first, to the account that signs in next
+// in this run; the next guest's go to the next account.
+TEST_F(OnlineStatistics, AGuestsScoresGoToTheAccountThatSignsInNext)
+{
+    const auto hashed = [](const User& user, Gametype gametype, int score) {
+        return QStringLiteral("%1 %2 %3")
+            .arg(static_cast<int>(gametype))
+            .arg(score)
+            .arg(QuorvanUtils::GenerateHash(user, score));
+    };
+    UserManager& users = UserManager::Instance();
+    const User anna = users.currentUser().value();
+    users.StartOfflineSession();
+    app.Settle();
+    qsizetype sent = app.recording().requests.size();
+    Submit(30);
+    SubmitScore("Tile", 70);
+    Submit(50);
+    EXPECT_EQ(app.recording().requests.size(), sent);
+
+    SignIn("Anna");
+    EXPECT_EQ(app.viewName(), "MainMenuView");
+    EXPECT_EQ(SubmittedSince(sent),
+              QStringList({hashed(anna, Gametype::MEMORY, 30), hashed(anna, Gametype::TILE, 70),
+                           hashed(anna, Gametype::MEMORY, 50)}));
+    EXPECT_EQ(MemoryScores(), QList({30, 50}));
+    EXPECT_EQ(statistics.highscore(), 50);
+
+    users.StartOfflineSession();
+    Submit(5);
+    sent = app.recording().requests.size();
+    const User bert = Register("Bert");
+    EXPECT_EQ(SubmittedSince(sent), QStringList({hashed(bert, Gametype::MEMORY, 5)}));
+    EXPECT_EQ(MemoryScores(), QList({0, 5}));
+    SignIn("Anna");
+    EXPECT_EQ(MemoryScores(), QList({30, 50}));
+
+    // They are kept for this run only.
+    users.StartOfflineSession();
+    Submit(40);
+    sent = app.recording().requests.size();
+    app.Restart();
+    app.Settle();
+    EXPECT_EQ(app.viewName(), "MainMenuView");
+    EXPECT_EQ(SubmittedSince(sent), QStringList());
+}
+
 TEST_F(OnlineStatistics, TheDailyTestAdvancesOnRepliesAndEndsWithItsTotal)
 {
     GamesManager& games = GamesManager::Instance();
@@ -70,10 +144,10 @@ TEST_F(OnlineStatistics, TheDailyTestAdvancesOnRepliesAndEndsWithItsTotal)
     Submit(1);
     EXPECT_EQ(games.dailyTestProgress(), 3);
     server.Restart();
-    Submit(40000);
-    Submit(2);
+    Submit(2000);
+    Submit(1500);
     EXPECT_EQ(submitted.size(), 2);
-    EXPECT_EQ(ValuesOf(statistics.dailyTestRecentScores()), QList({0, 40002}));
+    EXPECT_EQ(ValuesOf(statistics.dailyTestRecentScores()), QList({0, 3500}));
     EXPECT_TRUE(games.dailyTestDifficultyIncreased());
     EXPECT_EQ(statistics.completedGamesAmount(), 3);
 }
@@ -98,6 +172,30 @@ TEST_F(ScriptedStatistics, OddRepliesAreReadSoundly)
     statistics.GetFriendStatisticsComparison();
     app.Step(0);
     EXPECT_EQ(statistics.highscoresPlayer()[Gametype::TILE].score, 8);
+}
+
+TEST_F(ScriptedStatistics, AGuestsScoreThatIsRefusedAtTheSignInIsDroppedWithoutAnAlert)
+{
+    SignIn();
+    UserManager& users = UserManager::Instance();
+    users.StartOfflineSession();
+    app.Settle();
+    app.SelectGame("Memory");
+    StatisticsManager& statistics = StatisticsManager::Instance();
+    for (const int score : {10, 20, 30})
+        statistics.SubmitScore(Gametype::MEMORY, score);
+
+    Answer(SIGNED_IN);
+    Answer(R"({"error":{"title":"Score ongeldig","message":"Nee.","onError":2}})");
+    Answer(REFUSED);
+    Answer(R"({"success":true})");
+    users.Login({.email = "a@b", .password = "x"}, false);
+    app.Settle();
+    EXPECT_EQ(app.popupName(), "");
+    EXPECT_EQ(app.viewName(), "MainMenuView");
+    EXPECT_EQ(std::ranges::count_if(app.recording().requests,
+                                    [](const auto& request) { return request.path.endsWith("submitscore"); }),
+              3);
 }
 
 TEST_F(ScriptedStatistics, ARefusedDailyTotalStillEndsTheLastStep)

@@ -55,6 +55,8 @@ Harness::Harness(Options options) : _options(std::move(options))
 {
     if (_options.dataDir.isEmpty())
         _options.dataDir = _temporaryDir.path();
+    _recording.hasNetwork = _options.hasNetwork;
+    _recording.notificationPermission = _options.notificationPermission;
     Start();
 }
 
@@ -249,6 +251,11 @@ bool Harness::Shows(const QString& path) const
 {
     const QQuickItem* item = top() ? TryFindChild(top(), path) : nullptr;
     return item && IsShown(item);
+}
+
+bool Harness::ShowsSpinner() const
+{
+    return IsShown(FindChild(_app->engine().root(), "Canvas/LoadingOverlay/Spinner"));
 }
 
 QPoint Harness::CentreOf(const QQuickItem* item) const

@@ -42,6 +42,9 @@ public:
         QUrl server;
         /// The real time that stepping first gives a request that is under way.
         std::chrono::seconds replyTimeout = REPLY_TIMEOUT;
+        /// What the app is first told of the device; the recording can change it later.
+        bool hasNetwork = true;
+        PushService::Permission notificationPermission = PushService::Permission::Authorized;
     };
 
     /// Call this before the QGuiApplication is made.
@@ -95,6 +98,8 @@ public:
     QString PictureAt(const QString& path) const { return ShownPicture(Find(path)); }
     /// Whether there is such an item and the player can see it.
     bool Shows(const QString& path) const;
+    /// Whether the loading overlay's spinner is to be seen.
+    bool ShowsSpinner() const;
     /// Whether a tap on it would get through.
     bool TakesTaps(const QString& path) const { return Shows(path) && Find(path)->isEnabled(); }
     QPoint CentreOf(const QQuickItem* item) const;

@@ -67,7 +67,11 @@ class RecordingShell final : public Shell
 public:
     explicit RecordingShell(Recording& recording) : _recording(recording) {}
 
-    void OpenUrl(const QString& url) override { _recording.openedUrls.append(url); }
+    void OpenUrl(const QString& url) override
+    {
+        _recording.openedUrls.append(url);
+        _recording.Log("open", {{"url", url}});
+    }
     void Quit() override { _recording.quit = true; }
 
 private:
@@ -107,24 +111,32 @@ class RecordingPush final : public DesktopPush
 public:
     explicit RecordingPush(Recording& recording) : _recording(recording) {}
 
-    void RequireConsent() override { _recording.pushCalls.append("RequireConsent"); }
-    void Start(const QString& /*appId*/) override { _recording.pushCalls.append("Start"); }
-    void ClearNotifications() override { _recording.pushCalls.append("ClearNotifications"); }
+    void RequireConsent() override { Note("RequireConsent"); }
+    void Start(const QString& appId) override { Note("Start", {appId}); }
+    void ClearNotifications() override { Note("ClearNotifications"); }
     Permission permission() const override { return _recording.notificationPermission; }
 
     void SetConsent(bool given) override
     {
         DesktopPush::SetConsent(given);
-        _recording.pushCalls.append("SetConsent " + QVariant(given).toString());
+        Note("SetConsent", {given});
     }
 
     void SetSubscription(bool subscribed) override
     {
         DesktopPush::SetSubscription(subscribed);
-        _recording.pushCalls.append("SetSubscription " + QVariant(subscribed).toString());
+        Note("SetSubscription", {subscribed});
     }
 
 private:
+    // A flag is also written after the name, as in "SetConsent true".
+    void Note(const QString& call, const QVariantList& arguments = {})
+    {
+        const bool hasFlag = !arguments.isEmpty() && arguments.first().typeId() == QMetaType::Bool;
+        _recording.pushCalls.append(hasFlag ? call + ' ' + arguments.first().toString() : call);
+        _recording.Log("push", {{"call", call}, {"args", QJsonArray::fromVariantList(arguments)}});
+    }
+
     Recording& _recording;
 };
 

@@ -39,7 +39,8 @@ struct Recording
     QStringList pushCalls;
 
     /// What a driver reports, oldest first: every clip that starts, request, notification scheduled or
-    /// cancelled, analytics event, tracker call and share, each an object with "time" and "kind".
+    /// cancelled, analytics event, tracker call, share, link opened and call to the push service, each an
+    /// object with "time" and "kind".
     QJsonArray events;
     /// The stepped seconds, which each event is stamped with. The harness moves it on with every frame.
     double now = 0;

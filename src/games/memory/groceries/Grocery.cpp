@@ -8,22 +8,6 @@ namespace zintari {
 
 namespace {
 
-int EditDistance(const QString& from, const QString& to)
-{
-    // One row of the table at a time: the distances from what has been read to every start of `to`.
-    QList<int> row(to.size() + 1);
-    std::iota(row.begin(), row.end(), 0);
-    for (const QChar letter : from) {
-        int diagonal = row[0]++;
-        for (qsizetype i = 1; i < row.size(); ++i) {
-            const int substituted = diagonal + (letter == to[i - 1] ? 0 : 1);
-            diagonal = row[i];
-            row[i] = std::min({row[i] + 1, row[i - 1] + 1, substituted});
-        }
-    }
-    return row.last();
-}
-
 // A short name lies few edits from many other words: two letters are two edits from "kaas", so the
 // allowance grows with the name.
 int AllowedDistance(const QString& name)
@@ -34,6 +18,28 @@ int AllowedDistance(const QString& name)
 }
 
 } // namespace
+
+int Grocery::EditDistance(const QString& from, const QString& to)
+{
+    // The table a row at a time: the distances from what has been read of `from` to every start of `to`.
+    // A swap looks two rows back.
+    QList<int> twoBack(to.size() + 1);
+    QList<int> previous(to.size() + 1);
+    QList<int> row(to.size() + 1);
+    std::iota(previous.begin(), previous.end(), 0);
+    for (qsizetype i = 1; i <= from.size(); ++i) {
+        row[0] = static_cast<int>(i);
+        for (qsizetype j = 1; j <= to.size(); ++j) {
+            row[j] = std::min(
+                {previous[j] + 1, row[j - 1] + 1, previous[j - 1] + (from[i - 1] == to[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && from[i - 1] == to[j - 2] && from[i - 2] == to[j - 1])
+                row[j] = std::min(row[j], twoBack[j - 2] + 1);
+        }
+        std::swap(twoBack, previous);
+        std::swap(previous, row);
+    }
+    return previous.last();
+}
 
 Grocery::Grocery(const QString& imageID) : _imageID(imageID), _groceryNames{ImageName(imageID).toLower()}
 {

@@ -18,6 +18,10 @@ public:
     /// name of four to seven letters, two in a longer one, none in a shorter one.
     Match MatchOf(const QString& lowerCaseAnswer) const;
 
+    /// The fewest edits that turn one text into the other: a letter added, left out or changed, or two
+    /// neighbouring letters swapped, each letter edited once at most.
+    static int EditDistance(const QString& from, const QString& to);
+
 private:
     QString _imageID;
     QStringList _groceryNames;
