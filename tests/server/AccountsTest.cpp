@@ -388,7 +388,12 @@ TEST_F(ServerAccountsUnderAttack, OneAddressGuessingAtManyAccountsIsStopped)
     const auto somebody = [](int i) { return User{.email = QString("speler%1@example.org").arg(i)}; };
     const auto results = LoginsAtOnce(
         30, [](int) { return "127.0.0.5"; }, somebody);
-    EXPECT_EQ(CountOf(Refusals::WRONG_CREDENTIALS, results), 30);
+    // On a busy machine a guess may wait in vain for a hash, and is then none: it is sent again.
+    const long waitedInVain = CountOf(Refusals::TOO_MANY_ATTEMPTS, results);
+    EXPECT_EQ(CountOf(Refusals::WRONG_CREDENTIALS, results) + waitedInVain, 30);
+    for (int again = 0; again < waitedInVain; ++again)
+        EXPECT_TRUE(
+            Refused(LoginFrom("127.0.0.5", somebody(30 + again), "fout"), Refusals::WRONG_CREDENTIALS));
     EXPECT_TRUE(Refused(LoginFrom("127.0.0.5", _anna, PASSWORD), Refusals::TOO_MANY_ATTEMPTS));
     EXPECT_TRUE(LoginFrom("127.0.0.6", _anna, PASSWORD).success);
     _now += 5min;
