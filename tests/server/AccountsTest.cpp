@@ -75,13 +75,16 @@ TEST_F(ServerAccounts, RegistrationAndUpdateApplyTheSameRules)
         {{.yob = -1}, Refusals::YEAR_OF_BIRTH_INVALID},
         {{.yob = 2028}, Refusals::YEAR_OF_BIRTH_INVALID},
     };
+    // From an address each, so that no limit on registrations gets in the way.
+    int device = 0;
     for (const auto& [fault, refusal] : cases) {
         const User form{.username = fault.username.value_or("Carla"),
                         .email = fault.email.value_or("c@example.org"),
                         .password = fault.password.value_or(PASSWORD),
                         .yob = fault.yob,
                         .sex = fault.sex};
-        EXPECT_TRUE(Refused(Send(form, RegisterRequest{}), refusal)) << refusal.title;
+        const QString client = QString("127.1.%1.2").arg(++device);
+        EXPECT_TRUE(Refused(SendFrom(client, form, RegisterRequest{}), refusal)) << refusal.title;
         EXPECT_TRUE(Refused(Update(bert, form), refusal)) << refusal.title;
     }
     EXPECT_EQ(AutoLogin(bert).user.value().username, "Bert");
@@ -91,8 +94,10 @@ TEST_F(ServerAccounts, RegistrationAndUpdateApplyTheSameRules)
 
 TEST_F(ServerAccounts, ANameThatLooksLikeAnotherOrHidesCharactersIsRefused)
 {
+    // From an address each, so that no limit on registrations gets in the way.
+    int device = 0;
     for (const char* name : {"Hans", "Ingrid", "Joost", "Wim", "Jan Piet", "Renée"})
-        ASSERT_TRUE(SendFrom("127.0.6.1",
+        ASSERT_TRUE(SendFrom(QString("127.0.7.%1").arg(++device),
                              User{.username = name,
                                   .email = QString(name).remove(' ') + "@example.org",
                                   .password = PASSWORD},
@@ -285,6 +290,67 @@ TEST_F(ServerAccounts, AStrangersGuessesLockOutOnlyTheStranger)
     EXPECT_TRUE(Login(anna, PASSWORD).success);
 }
 
+TEST_F(ServerAccounts, AnAddressThatSignedInBeforeIsNotLockedOutByOthersGuesses)
+{
+    const User anna = Register("Anna");
+    const QString home = "127.0.0.3";
+    ASSERT_TRUE(LoginFrom(home, anna, PASSWORD).success);
+    _now += 1h;
+
+    EXPECT_TRUE(Refused(LoginFrom(home, anna, "typo"), Refusals::WRONG_CREDENTIALS));
+    const auto stranger = [](int guess) { return QString("127.0.1.%1").arg(1 + guess / 5); };
+    for (int guess = 0; guess < 20; ++guess)
+        EXPECT_TRUE(Refused(LoginFrom(stranger(guess), anna, "fout"), Refusals::WRONG_CREDENTIALS)) << guess;
+    // The twentieth went through: the typo from home did not count at the account.
+    EXPECT_TRUE(Refused(LoginFrom(stranger(0), anna, PASSWORD), Refusals::TOO_MANY_ATTEMPTS));
+    EXPECT_TRUE(Refused(LoginFrom("127.0.0.5", anna, "fout"), Refusals::WRONG_CREDENTIALS));
+    EXPECT_TRUE(Refused(LoginFrom("127.0.0.5", anna, PASSWORD), Refusals::TOO_MANY_ATTEMPTS));
+    EXPECT_TRUE(LoginFrom(home, anna, PASSWORD).success);
+
+    // Its own typos still count against it: these and the one before make five.
+    for (int typo = 0; typo < 4; ++typo)
+        EXPECT_TRUE(Refused(LoginFrom(home, anna, "typo"), Refusals::WRONG_CREDENTIALS));
+    EXPECT_TRUE(Refused(LoginFrom(home, anna, PASSWORD), Refusals::TOO_MANY_ATTEMPTS));
+}
+
+TEST_F(ServerAccounts, RegistrationsAreLimitedByAddressAndByNetwork)
+{
+    int players = 0;
+    const auto registerFrom = [&](const QString& client) {
+        const QString name = QString("speler%1").arg(++players);
+        const User form{.username = name, .email = name + "@example.org", .password = PASSWORD};
+        return SendFrom(client, form, RegisterRequest{});
+    };
+    const auto registrations = [&](int count, const std::function<QString(int)>& client) {
+        for (int registration = 0; registration < count; ++registration)
+            EXPECT_TRUE(registerFrom(client(registration)).success) << registration;
+    };
+
+    // Five an hour and thirty a day from one address. One refused for an address already taken is none.
+    const QString home = "127.0.0.3";
+    registrations(4, [&](int) { return home; });
+    const User taken{.username = "Anders", .email = "speler1@example.org", .password = PASSWORD};
+    EXPECT_TRUE(Refused(SendFrom(home, taken, RegisterRequest{}), Refusals::EMAIL_TAKEN));
+    EXPECT_TRUE(registerFrom(home).success);
+    EXPECT_TRUE(Refused(registerFrom(home), Refusals::TOO_MANY_ATTEMPTS));
+    _now += 1h;
+    for (int hour = 1; hour < 6; ++hour, _now += 1h) {
+        registrations(5, [&](int) { return home; });
+        EXPECT_TRUE(Refused(registerFrom(home), Refusals::TOO_MANY_ATTEMPTS)) << hour;
+    }
+    EXPECT_TRUE(Refused(registerFrom(home), Refusals::TOO_MANY_ATTEMPTS));
+    EXPECT_TRUE(registerFrom("127.0.0.4").success);
+    _now += 19h;
+    EXPECT_TRUE(registerFrom(home).success);
+
+    // Twenty an hour from the addresses of one /24 together.
+    registrations(20, [](int registration) { return QString("127.0.5.%1").arg(10 + registration / 4); });
+    EXPECT_TRUE(Refused(registerFrom("127.0.5.99"), Refusals::TOO_MANY_ATTEMPTS));
+    EXPECT_TRUE(registerFrom("127.0.6.10").success);
+    _now += 1h;
+    EXPECT_TRUE(registerFrom("127.0.5.99").success);
+}
+
 /// Attempts that are under way at once, each from its own address or all from one.
 class ServerAccountsUnderAttack : public ServerAccounts
 {
@@ -322,7 +388,12 @@ TEST_F(ServerAccountsUnderAttack, OneAddressGuessingAtManyAccountsIsStopped)
     const auto somebody = [](int i) { return User{.email = QString("speler%1@example.org").arg(i)}; };
     const auto results = LoginsAtOnce(
         30, [](int) { return "127.0.0.5"; }, somebody);
-    EXPECT_EQ(CountOf(Refusals::WRONG_CREDENTIALS, results), 30);
+    // On a busy machine a guess may wait in vain for a hash, and is then none: it is sent again.
+    const long waitedInVain = CountOf(Refusals::TOO_MANY_ATTEMPTS, results);
+    EXPECT_EQ(CountOf(Refusals::WRONG_CREDENTIALS, results) + waitedInVain, 30);
+    for (int again = 0; again < waitedInVain; ++again)
+        EXPECT_TRUE(
+            Refused(LoginFrom("127.0.0.5", somebody(30 + again), "fout"), Refusals::WRONG_CREDENTIALS));
     EXPECT_TRUE(Refused(LoginFrom("127.0.0.5", _anna, PASSWORD), Refusals::TOO_MANY_ATTEMPTS));
     EXPECT_TRUE(LoginFrom("127.0.0.6", _anna, PASSWORD).success);
     _now += 5min;

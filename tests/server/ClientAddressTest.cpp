@@ -20,6 +20,18 @@ TEST(ClientAddress, AnIpv6NetworkCountsAsOneAddress)
         EXPECT_EQ(AddressKey(QHostAddress(address)), key) << address;
 }
 
+TEST(ClientAddress, TheNetworkOfAnIpv4AddressIsItsSlash24AndOfAnIpv6KeyTheKey)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"127.0.0.2", "127.0.0.0/24"},
+        {"127.0.1.250", "127.0.1.0/24"},
+        {"2001:db8:1:2::/64", "2001:db8:1:2::/64"},
+        {"", ""},
+    };
+    for (const auto& [key, network] : cases)
+        EXPECT_EQ(NetworkKey(key), network) << key;
+}
+
 TEST(ClientAddress, TheForwardedAddressIsTheLastOne)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -6,6 +6,8 @@
 
 #include <arpa/inet.h>
 #include <atomic>
+#include <deque>
+#include <functional>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -42,7 +44,11 @@ public:
     ClientSocket(ClientSocket&& other) noexcept : _socket(std::exchange(other._socket, -1)) {}
     ClientSocket(const ClientSocket&) = delete;
     ClientSocket& operator=(const ClientSocket&) = delete;
-    ClientSocket& operator=(ClientSocket&&) = delete;
+    ClientSocket& operator=(ClientSocket&& other) noexcept
+    {
+        std::swap(_socket, other._socket);
+        return *this;
+    }
 
     /// Whether the server has written or closed within that time.
     bool Answered(std::chrono::milliseconds within = 0ms) const
@@ -81,6 +87,44 @@ struct DescriptorLimit
         descriptors.rlim_cur = std::min(descriptors.rlim_max, wanted);
         setrlimit(RLIMIT_NOFILE, &descriptors);
     }
+};
+
+/// Threads that each send one request after another, until the crowd is stopped.
+class Crowd
+{
+public:
+    /// `send` sends the member's request of that round.
+    Crowd(int size, const std::function<void(int member, int round)>& send)
+    {
+        for (int member = 0; member < size; ++member) {
+            _members.emplace_back([this, send, member] {
+                for (int round = 0; !_done; ++round) {
+                    try {
+                        send(member, round);
+                        ++_sent;
+                    } catch (const std::runtime_error&) {
+                        ADD_FAILURE() << "a member of the crowd could not connect";
+                        return;
+                    }
+                }
+            });
+        }
+    }
+    ~Crowd() { Stop(); }
+    Q_DISABLE_COPY_MOVE(Crowd)
+
+    /// Returns how many requests were sent.
+    int Stop()
+    {
+        _done = true;
+        _members.clear();
+        return _sent;
+    }
+
+private:
+    std::atomic<bool> _done = false;
+    std::atomic<int> _sent = 0;
+    std::vector<std::jthread> _members;
 };
 
 /// The real server, which trusts a proxy at 127.0.0.9, and clients at addresses of their own.
@@ -181,6 +225,54 @@ TEST_F(HostileClients, SilentConnectionsGetTheirShareAndKeepNobodyWaiting)
     EXPECT_LT(sinceOpening.elapsed(), 7000);
 }
 
+TEST_F(HostileClients, AFullServerLetsInAnAddressThatHoldsFew)
+{
+    if (rlimit descriptors{}; getrlimit(RLIMIT_NOFILE, &descriptors) == 0 && descriptors.rlim_cur < 2000)
+        GTEST_SKIP() << "the system allows too few descriptors for the crowd";
+    // Together they want far more places than there are, and open a new connection for each one closed.
+    constexpr int HOLDERS = 40;
+    constexpr int HELD = 40;
+    std::atomic<bool> done = false;
+    std::atomic<int> reconnections = 0;
+    std::jthread holders([&] {
+        std::deque<std::pair<QString, ClientSocket>> held;
+        for (int holder = 0; holder < HOLDERS; ++holder) {
+            const QString source = QString("127.0.2.%1").arg(10 + holder);
+            for (int connection = 0; connection < HELD; ++connection)
+                held.emplace_back(source, ClientSocket(source, _server.port()));
+        }
+        for (const QDeadlineTimer patience(30s); !done && !patience.hasExpired();) {
+            for (auto& [source, socket] : held) {
+                if (socket.Answered()) {
+                    socket = ClientSocket(source, _server.port());
+                    ++reconnections;
+                }
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+    });
+    std::this_thread::sleep_for(2s);
+
+    // Also while the server closes the first crowd for sending nothing, and the crowd comes back.
+    int answeredInTime = 0;
+    qint64 longest = 0;
+    QElapsedTimer answer;
+    for (int signIn = 0; signIn < 10; ++signIn) {
+        answer.start();
+        const bool signedIn = SignIn("127.0.3.1", PASSWORD).success;
+        longest = std::max(longest, answer.elapsed());
+        answeredInTime += signedIn && answer.elapsed() < 1000 ? 1 : 0;
+        std::this_thread::sleep_for(400ms);
+    }
+    done = true;
+    holders.join();
+
+    RecordProperty("reconnections", reconnections.load());
+    RecordProperty("longestSignInMs", static_cast<int>(longest));
+    EXPECT_GT(reconnections, 100) << "the server was not full";
+    EXPECT_EQ(answeredInTime, 10) << "the longest took " << longest << " ms";
+}
+
 TEST_F(HostileClients, BehindTheTrustedProxyTheClientIsTheAddressItForwards)
 {
     EXPECT_EQ(OpenSilent(PROXY, 350), 0) << "the proxy's connections are its clients'";
@@ -203,25 +295,11 @@ TEST_F(HostileClients, SignInsAndScoresStayQuickBesideACrowdOfWrongPasswords)
     // Each from an address of its own, so that no throttle stops them for a good while: the order in
     // which hashes take turns is what lets the player in.
     constexpr int GUESSERS = 80;
-    std::atomic<bool> done = false;
-    std::atomic<int> guesses = 0;
-    std::vector<std::jthread> guessers;
-    for (int guesser = 0; guesser < GUESSERS; ++guesser) {
-        guessers.emplace_back([&, guesser] {
-            const QString source = QString("127.0.0.%1").arg(10 + guesser);
-            for (int round = 0; !done; ++round) {
-                const User somebody{.email = QString("speler%1-%2@example.org").arg(guesser).arg(round),
-                                    .password = "fout"};
-                try {
-                    Post(source, LoginRequest{{140, somebody}});
-                    ++guesses;
-                } catch (const std::runtime_error&) {
-                    ADD_FAILURE() << "a guesser could not connect";
-                    return;
-                }
-            }
-        });
-    }
+    Crowd guessers(GUESSERS, [this](int guesser, int round) {
+        const User somebody{.email = QString("speler%1-%2@example.org").arg(guesser).arg(round),
+                            .password = "fout"};
+        Post(QString("127.0.0.%1").arg(10 + guesser), LoginRequest{{140, somebody}});
+    });
     std::this_thread::sleep_for(1s);
 
     QElapsedTimer timer;
@@ -235,15 +313,51 @@ TEST_F(HostileClients, SignInsAndScoresStayQuickBesideACrowdOfWrongPasswords)
         EXPECT_TRUE(Submit(OWNER, round));
         longestSubmission = std::max(longestSubmission, timer.elapsed());
     }
-    done = true;
-    guessers.clear();
+    const int guesses = guessers.Stop();
 
-    RecordProperty("guesses", guesses.load());
+    RecordProperty("guesses", guesses);
     RecordProperty("longestSignInMs", static_cast<int>(longestSignIn));
     RecordProperty("longestSubmissionMs", static_cast<int>(longestSubmission));
     EXPECT_GT(guesses, 20) << "the guesses did not load the server";
     EXPECT_LT(longestSignIn, 1000);
     EXPECT_LT(longestSubmission, 500);
+}
+
+TEST_F(HostileClients, SignInsGoBeforeACrowdOfRegistrations)
+{
+    // All at once for one name, which makes them all cost a hash and only the first write an account;
+    // once it is taken, for the next. Each moves to another address and network before a limit on
+    // registrations stops it.
+    constexpr int REGISTRARS = 80;
+    std::atomic<int> name = 0;
+    Crowd registrars(REGISTRARS, [&](int registrar, int round) {
+        int current = name;
+        const User form{.username = QString("naam%1").arg(current),
+                        .email = QString("naam%1@example.org").arg(current),
+                        .password = PASSWORD};
+        const QString source =
+            QString("127.%1.%2.%3").arg(3 + round / 20).arg(registrar).arg(10 + round / 5 % 4);
+        if (Refused(Post(source, RegisterRequest{{140, form}}), Refusals::EMAIL_TAKEN))
+            name.compare_exchange_strong(current, current + 1);
+    });
+    std::this_thread::sleep_for(1s);
+
+    QElapsedTimer timer;
+    qint64 longestSignIn = 0;
+    for (int round = 0; round < 5; ++round) {
+        timer.start();
+        EXPECT_TRUE(SignIn(OWNER, PASSWORD).success);
+        longestSignIn = std::max(longestSignIn, timer.elapsed());
+    }
+    const int registrations = registrars.Stop();
+
+    RecordProperty("registrations", registrations);
+    RecordProperty("longestSignInMs", static_cast<int>(longestSignIn));
+    EXPECT_GT(registrations, 20) << "the registrations did not load the server";
+    EXPECT_LT(longestSignIn, 1000);
+    // A sign-in that waited in vain for a hash would have been no attempt: all five are left.
+    for (int typo = 0; typo < 5; ++typo)
+        EXPECT_TRUE(Refused(SignIn(OWNER, "fout"), Refusals::WRONG_CREDENTIALS)) << typo;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Gauges.h"
 #include "Sections.h"
 #include "online/wire/Form.h"
+#include "online/wire/Gametype.h"
 #include "online/wire/JsonReader.h"
 #include "online/wire/JsonWriter.h"
 #include "online/wire/QuorvanUtils.h"
@@ -63,7 +64,8 @@ public:
     bool SubmitScore() const
     {
         auto request = AnyRequest<SubmitScoreRequest>();
-        request.score = Below(MAX_SCORE);
+        // The server refuses a score above what the game can give.
+        request.score = Below(HighestScore(request.gametype) + 1);
         request.hash = QuorvanUtils::GenerateHash(*request.user, request.score);
         return Succeeds(request);
     }

@@ -12,6 +12,11 @@ namespace zintari::server {
 
 namespace {
 
+/// A household or a classroom registers a few at a time. One address or network that makes more is
+/// filling the server, or keeping its hashing busy.
+constexpr RegistrationLimit::Share REGISTRATIONS_PER_ADDRESS{.perHour = 5, .perDay = 30};
+constexpr RegistrationLimit::Share REGISTRATIONS_PER_NETWORK{.perHour = 20, .perDay = 100};
+
 /// Only what changes is checked: names that an earlier version let in beside each other stay.
 void RequireUnique(Transaction& transaction, const User& before, const User& after)
 {
@@ -55,12 +60,33 @@ void SaveProfile(Transaction& transaction, const User& before, const User& after
 
 } // namespace
 
-RegisterResult Accounts::Register(const RegisterRequest& request)
+Accounts::Accounts(Database& database, AgeRanking& ranking, const Clock& clock)
+    : _database(database), _ranking(ranking), _clock(clock),
+      _registrations(REGISTRATIONS_PER_ADDRESS, REGISTRATIONS_PER_NETWORK, clock)
+{}
+
+RegisterResult Accounts::Register(const RegisterRequest& request, const QString& client)
 {
     const User form = request.user.value_or(User{});
     User user = WithChanges({.username = ValidUsername(form.username), .email = ValidNewEmail(form.email)},
                             form, _clock());
-    const QString passwordHash = Secrets::HashPassword(ValidPassword(form.password, true));
+    const QString password = ValidPassword(form.password, true);
+    {
+        // A name or address already taken costs no hash, and makes no account to count.
+        Transaction transaction(_database);
+        RequireUnique(transaction, {}, user);
+    }
+
+    // Counted before the hashing, so that registrations sent at the same time cannot all get past the
+    // limit; one that got no hash made no account.
+    const int earlier = _registrations.Begin(client);
+    QString passwordHash;
+    try {
+        passwordHash = Secrets::HashPassword(password, earlier, Secrets::HashFor::NewAccount);
+    } catch (const Refusal&) {
+        _registrations.Withdraw(client);
+        throw;
+    }
 
     Transaction transaction(_database);
     RequireUnique(transaction, {}, user);

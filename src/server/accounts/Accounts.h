@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/wire/Requests.h"
+#include "server/accounts/RegistrationLimit.h"
 #include "server/statistics/AgeRanking.h"
 #include "server/storage/Database.h"
 
@@ -10,17 +11,17 @@ namespace zintari::server {
 class Accounts
 {
 public:
-    Accounts(Database& database, AgeRanking& ranking, Clock clock)
-        : _database(database), _ranking(ranking), _clock(std::move(clock))
-    {}
+    Accounts(Database& database, AgeRanking& ranking, const Clock& clock);
 
-    RegisterResult Register(const RegisterRequest& request);
+    /// `client` is the address that the request came from.
+    RegisterResult Register(const RegisterRequest& request, const QString& client);
     UpdateUserResult Update(const UpdateUserRequest& request);
 
 private:
     Database& _database;
     AgeRanking& _ranking;
     const Clock _clock;
+    RegistrationLimit _registrations;
 };
 
 } // namespace zintari::server

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <set>
 #include <stdexcept>
+#include <tuple>
 
 namespace zintari::server::Secrets {
 
@@ -24,7 +25,8 @@ void InitSodium()
 }
 
 /// Each hash takes 64 MB and a core for a while, so only a few run at once and the others wait their
-/// turn: those of clients with fewer recent attempts first, and the latest first among equals, since
+/// turn: a sign-in's before a registration's, then those of clients with fewer recent attempts, and the
+/// latest first among equals, since
 /// under a crowd the earliest are the likeliest to have been given up on. A crowd of guesses thus makes
 /// neither a player's sign-in nor the other requests wait long. Who cannot get a turn in a few seconds
 /// is asked to try again later, before the app gives up.
@@ -35,7 +37,10 @@ public:
     class Turn
     {
     public:
-        Turn(HashingTurns& turns, int recentAttempts) : _turns(turns) { _turns.Acquire(recentAttempts); }
+        Turn(HashingTurns& turns, HashFor purpose, int recentAttempts) : _turns(turns)
+        {
+            _turns.Acquire(purpose, recentAttempts);
+        }
         ~Turn() { _turns.Release(); }
         Q_DISABLE_COPY_MOVE(Turn)
 
@@ -47,13 +52,13 @@ private:
     static constexpr int MAX_HASHES_AT_ONCE = 4;
     static constexpr auto PATIENCE = std::chrono::seconds(5);
 
-    /// Ordered by attempts, then from the latest arrival to the earliest.
-    using Waiter = std::pair<int, qint64>;
+    /// Ordered by purpose, then by attempts, then from the latest arrival to the earliest.
+    using Waiter = std::tuple<HashFor, int, qint64>;
 
-    void Acquire(int recentAttempts)
+    void Acquire(HashFor purpose, int recentAttempts)
     {
         std::unique_lock lock(_mutex);
-        const Waiter self{recentAttempts, -++_arrivals};
+        const Waiter self{purpose, recentAttempts, -++_arrivals};
         _waiting.insert(self);
         if (!_changed.wait_for(lock, PATIENCE, [&] { return _free > 0 && *_waiting.begin() == self; })) {
             _waiting.erase(self);
@@ -81,20 +86,20 @@ private:
     std::set<Waiter> _waiting;
 };
 
-[[nodiscard]] HashingTurns::Turn WaitForHashingTurn(int recentAttempts)
+[[nodiscard]] HashingTurns::Turn WaitForHashingTurn(HashFor purpose, int recentAttempts)
 {
     static HashingTurns turns;
     InitSodium();
-    return {turns, recentAttempts};
+    return {turns, purpose, recentAttempts};
 }
 
 } // namespace
 
-QString HashPassword(const QString& password, int recentAttempts)
+QString HashPassword(const QString& password, int recentAttempts, HashFor purpose)
 {
     const QByteArray bytes = password.toUtf8();
     std::array<char, crypto_pwhash_STRBYTES> hash{};
-    const auto turn = WaitForHashingTurn(recentAttempts);
+    const auto turn = WaitForHashingTurn(purpose, recentAttempts);
     if (crypto_pwhash_str_alg(hash.data(), bytes.constData(), bytes.size(),
                               crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
                               crypto_pwhash_ALG_ARGON2ID13) != 0)
@@ -109,7 +114,7 @@ bool VerifyPassword(const QString& hash, const QString& password, int recentAtte
         return false;
     }
     const QByteArray bytes = password.toUtf8();
-    const auto turn = WaitForHashingTurn(recentAttempts);
+    const auto turn = WaitForHashingTurn(HashFor::Player, recentAttempts);
     return crypto_pwhash_str_verify(hash.toLatin1().constData(), bytes.constData(), bytes.size()) == 0;
 }
 

@@ -83,7 +83,14 @@ LoginResult SignIn::LoginWithPassword(const User& user, const QString& client)
 
     // Counted before the hashing, so that guesses sent at the same time cannot all get past the limit.
     const int recentAttempts = _failedLogins.Begin(emailKey, client);
-    const auto hash = MatchingHash(FindCredentials(_database, emailKey, _clock()), password, recentAttempts);
+    std::optional<QString> hash;
+    try {
+        hash = MatchingHash(FindCredentials(_database, emailKey, _clock()), password, recentAttempts);
+    } catch (const Refusal&) {
+        // No hash was done: the password has not been tried.
+        _failedLogins.Withdraw(emailKey, client);
+        throw;
+    }
     if (!hash)
         throw Refusals::WRONG_CREDENTIALS;
 
@@ -98,7 +105,7 @@ LoginResult SignIn::LoginWithPassword(const User& user, const QString& client)
     LoginResult result{.user = LoadUser(transaction, current.userId),
                        .token = IssueToken(transaction, current.userId)};
     transaction.Commit();
-    _failedLogins.Withdraw(emailKey, client);
+    _failedLogins.Succeeded(emailKey, client);
     return result;
 }
 

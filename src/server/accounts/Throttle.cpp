@@ -8,6 +8,9 @@ namespace zintari::server {
 
 namespace {
 
+/// How long an address that has succeeded at an account is taken for the owner's.
+constexpr auto OWNERS_TIME = std::chrono::days(90);
+
 bool Reached(int count, const Throttle::Limit& limit)
 {
     return limit.count > 0 && count >= limit.count;
@@ -21,37 +24,6 @@ QString ClientKey(const QString& account, const QString& client)
 
 } // namespace
 
-int Throttle::Window::CountSince(const QString& key, Time since) const
-{
-    const auto found = _times.constFind(key);
-    if (found == _times.cend())
-        return 0;
-    return static_cast<int>(std::ranges::count_if(*found, [since](Time time) { return time > since; }));
-}
-
-void Throttle::Window::Add(const QString& key, Time now)
-{
-    // Now and then, rather than at every attempt, the keys whose attempts no longer count are dropped.
-    if (now >= _nextSweep) {
-        for (auto entry = _times.begin(); entry != _times.end();) {
-            std::erase_if(*entry, [&](Time time) { return time <= now - _kept; });
-            entry = entry->empty() ? _times.erase(entry) : std::next(entry);
-        }
-        _nextSweep = now + _kept;
-    }
-    _times[key].push_back(now);
-}
-
-void Throttle::Window::RemoveLatest(const QString& key)
-{
-    const auto found = _times.find(key);
-    if (found == _times.end())
-        return;
-    found->pop_back();
-    if (found->empty())
-        _times.erase(found);
-}
-
 Throttle::Throttle(const Limits& limits, Clock clock)
     : _limits(limits), _clock(std::move(clock)),
       _byClient(std::max(limits.perClient.window, limits.perAccount.window)),
@@ -64,14 +36,16 @@ int Throttle::Begin(const QString& account, const QString& client)
     const Time now = _clock();
     const QString clientKey = ClientKey(account, client);
     const int byAddress = _byAddress.CountSince(client, now - _limits.perAddress.window);
+    const bool owners = _succeeded.value(clientKey) > now - OWNERS_TIME;
     const bool triedLately = _byClient.CountSince(clientKey, now - _limits.perAccount.window) > 0;
     if (Reached(_byClient.CountSince(clientKey, now - _limits.perClient.window), _limits.perClient) ||
         Reached(byAddress, _limits.perAddress) ||
-        (triedLately &&
+        (triedLately && !owners &&
          Reached(_byAccount.CountSince(account, now - _limits.perAccount.window), _limits.perAccount)))
         throw Refusals::TOO_MANY_ATTEMPTS;
     _byClient.Add(clientKey, now);
-    _byAccount.Add(account, now);
+    if (!owners)
+        _byAccount.Add(account, now);
     _byAddress.Add(client, now);
     return byAddress;
 }
@@ -79,9 +53,24 @@ int Throttle::Begin(const QString& account, const QString& client)
 void Throttle::Withdraw(const QString& account, const QString& client)
 {
     const std::scoped_lock lock(_mutex);
-    _byClient.RemoveLatest(ClientKey(account, client));
-    _byAccount.RemoveLatest(account);
+    const QString clientKey = ClientKey(account, client);
+    _byClient.RemoveLatest(clientKey);
+    if (_succeeded.value(clientKey) <= _clock() - OWNERS_TIME)
+        _byAccount.RemoveLatest(account);
     _byAddress.RemoveLatest(client);
+}
+
+void Throttle::Succeeded(const QString& account, const QString& client)
+{
+    Withdraw(account, client);
+    const std::scoped_lock lock(_mutex);
+    const Time now = _clock();
+    if (now >= _nextSucceededSweep) {
+        for (auto entry = _succeeded.begin(); entry != _succeeded.end();)
+            entry = *entry <= now - OWNERS_TIME ? _succeeded.erase(entry) : std::next(entry);
+        _nextSucceededSweep = now + std::chrono::days(1);
+    }
+    _succeeded.insert(ClientKey(account, client), now);
 }
 
 } // namespace zintari::server

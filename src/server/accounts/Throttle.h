@@ -1,11 +1,7 @@
 #pragma once
 
-#include "server/Clock.h"
+#include "server/accounts/AttemptTimes.h"
 
-#include <QHash>
-#include <QString>
-
-#include <deque>
 #include <mutex>
 
 namespace zintari::server {
@@ -13,8 +9,9 @@ namespace zintari::server {
 /// Counts attempts at accounts by the clients' addresses, and refuses one before any work is done for
 /// it: each address gets so many at one account and so many in all, and once an account has had many,
 /// an address that has already tried it lately gets none. A stranger's attempts thus never use up the
-/// owner's, while guessing from many addresses is slowed. Accounts are keys, known or not, so that a
-/// refusal tells nothing of which ones exist. Thread-safe.
+/// owner's, while guessing from many addresses is slowed. An address that has succeeded at the account
+/// lately is the owner's: the account's count neither holds it back nor counts its attempts. Accounts
+/// are keys, known or not, so that a refusal tells nothing of which ones exist. Thread-safe.
 class Throttle
 {
 public:
@@ -37,25 +34,15 @@ public:
     /// one, in all.
     int Begin(const QString& account, const QString& client);
 
-    /// Takes back the client's latest attempt at the account, once it has succeeded.
+    /// Takes back the client's latest attempt at the account.
     void Withdraw(const QString& account, const QString& client);
 
+    /// Takes back the client's latest attempt at the account, which has succeeded, and remembers the
+    /// client as the owner's.
+    void Succeeded(const QString& account, const QString& client);
+
 private:
-    /// The times of the attempts per key, for as long as they count.
-    class Window
-    {
-    public:
-        explicit Window(std::chrono::seconds kept) : _kept(kept) {}
-
-        int CountSince(const QString& key, Time since) const;
-        void Add(const QString& key, Time now);
-        void RemoveLatest(const QString& key);
-
-    private:
-        const std::chrono::seconds _kept;
-        QHash<QString, std::deque<Time>> _times; ///< oldest first
-        Time _nextSweep{};
-    };
+    using Window = AttemptTimes;
 
     const Limits _limits;
     const Clock _clock;
@@ -63,6 +50,8 @@ private:
     Window _byClient;
     Window _byAccount;
     Window _byAddress;
+    QHash<QString, Time> _succeeded; ///< by ClientKey
+    Time _nextSucceededSweep{};
 };
 
 } // namespace zintari::server

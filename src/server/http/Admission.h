@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 
+#include <list>
+#include <map>
 #include <mutex>
 #include <optional>
 
@@ -10,7 +11,9 @@ namespace zintari::server {
 
 /// Shares out the connections that the server keeps open, so that clients who open many and send
 /// nothing cannot keep the others out: each address may hold only so many, and the last few places
-/// are kept for addresses that hold hardly any. Thread-safe.
+/// are kept for addresses that hold hardly any. Once all are taken, such an address still gets in: the
+/// oldest connection of the address that holds the most, among those that wait for their client, is
+/// closed to make room. Thread-safe.
 class Admission
 {
 public:
@@ -22,36 +25,53 @@ public:
         int fewInReserve; ///< ...which go only to an address that holds fewer than this
     };
 
-    /// One open connection, from admission until it is destroyed.
+private:
+    struct Slot
+    {
+        QString address;
+        int socket;
+        bool waiting = false;
+        bool closed = false;
+    };
+
+public:
+    /// One open connection, from admission until it is destroyed, which must be before its socket is
+    /// closed.
     class Place
     {
     public:
-        Place(Admission& admission, QString address);
+        Place(Admission& admission, std::list<Slot>::iterator slot) : _admission(&admission), _slot(slot) {}
         ~Place();
         Place(Place&& other) noexcept;
         Place(const Place&) = delete;
         Place& operator=(const Place&) = delete;
         Place& operator=(Place&&) = delete;
 
+        /// Whether the connection is only waiting for its client, and may be closed to make room.
+        void SetWaiting(bool waiting) const;
+
     private:
         Admission* _admission;
-        QString _address;
+        std::list<Slot>::iterator _slot;
     };
 
     /// `unbounded` is an address that only the total bounds, such as a proxy that all clients come through.
     Admission(const Limits& limits, QString unbounded);
 
-    /// A place for a new connection from `address`, or nothing when it must be turned away.
-    std::optional<Place> Admit(const QString& address);
+    /// A place for a new connection on `socket` from `address`, or nothing when it must be turned away.
+    std::optional<Place> Admit(const QString& address, int socket);
 
 private:
-    void Release(const QString& address);
+    bool MakeRoomFor(int held);
+    void Release(std::list<Slot>::iterator slot);
+    void Forget(const Slot& slot);
 
     const Limits _limits;
     const QString _unbounded;
     std::mutex _mutex;
     int _open = 0;
-    QHash<QString, int> _openByAddress;
+    std::map<QString, int> _openByAddress;
+    std::list<Slot> _slots; ///< oldest first
 };
 
 } // namespace zintari::server

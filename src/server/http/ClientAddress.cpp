@@ -7,6 +7,14 @@ namespace zintari::server {
 namespace {
 
 constexpr int IPV6_NETWORK_BITS = 64;
+constexpr int IPV4_NETWORK_BITS = 24;
+
+QString SubnetKey(const QHostAddress& address, int bits)
+{
+    const auto [network, length] =
+        QHostAddress::parseSubnet(QString("%1/%2").arg(address.toString()).arg(bits));
+    return QString("%1/%2").arg(network.toString()).arg(length);
+}
 
 } // namespace
 
@@ -20,9 +28,13 @@ QString AddressKey(const QHostAddress& address)
         return {};
     QHostAddress unscoped = address;
     unscoped.setScopeId({});
-    const auto [network, bits] =
-        QHostAddress::parseSubnet(QString("%1/%2").arg(unscoped.toString()).arg(IPV6_NETWORK_BITS));
-    return QString("%1/%2").arg(network.toString()).arg(bits);
+    return SubnetKey(unscoped, IPV6_NETWORK_BITS);
+}
+
+QString NetworkKey(const QString& addressKey)
+{
+    const QHostAddress ipv4(addressKey);
+    return ipv4.protocol() == QAbstractSocket::IPv4Protocol ? SubnetKey(ipv4, IPV4_NETWORK_BITS) : addressKey;
 }
 
 QHostAddress PeerAddress(int socket)

@@ -10,6 +10,10 @@ namespace zintari::server {
 /// in IPv6 form counts as itself. Empty for a null address.
 QString AddressKey(const QHostAddress& address);
 
+/// The network that the client of an AddressKey belongs to, where one party may well hold every address:
+/// the /24 of an IPv4 address, and an IPv6 key's own /64. Empty for an empty key.
+QString NetworkKey(const QString& addressKey);
+
 /// The other end of a connected socket; null when that cannot be told.
 QHostAddress PeerAddress(int socket);
 

@@ -19,10 +19,10 @@ constexpr int STOP_CHECK_MS = 100;
 
 } // namespace
 
-Connection::Connection(socket_t socket, std::string peer, size_t maxRequestBytes,
+Connection::Connection(socket_t socket, Admission::Place place, std::string peer, size_t maxRequestBytes,
                        const std::atomic<bool>& stopping)
-    : _socket(socket), _peer(std::move(peer)), _stopping(stopping), _headersDeadline(HEADERS_TIME),
-      _requestDeadline(REQUEST_TIME), _bytesAllowed(maxRequestBytes)
+    : _socket(socket), _place(std::move(place)), _peer(std::move(peer)), _stopping(stopping),
+      _headersDeadline(HEADERS_TIME), _requestDeadline(REQUEST_TIME), _bytesAllowed(maxRequestBytes)
 {}
 
 Connection::~Connection()
@@ -31,14 +31,16 @@ Connection::~Connection()
     // oversized request.
     shutdown(_socket, SHUT_WR);
     const QDeadlineTimer linger(LINGER_TIME);
-    while (WaitFor(POLLIN, linger) && recv(_socket, _buffer.data(), _buffer.size(), MSG_DONTWAIT) > 0) {
+    while (WaitForClient(linger) && recv(_socket, _buffer.data(), _buffer.size(), MSG_DONTWAIT) > 0) {
     }
+    // Out of the admission's reach before the descriptor can go to another connection.
+    _place.reset();
     close(_socket);
 }
 
 bool Connection::is_readable() const
 {
-    return !_unread.empty() || WaitFor(POLLIN, _headersIn ? _requestDeadline : _headersDeadline);
+    return !_unread.empty() || WaitForClient(_headersIn ? _requestDeadline : _headersDeadline);
 }
 
 bool Connection::is_writable() const
@@ -84,6 +86,14 @@ void Connection::NoteHeadersEnd(std::string_view received)
     const std::string joined = _lastBytes + std::string(received);
     _headersIn = joined.find("\r\n\r\n") != std::string::npos || joined.find("\n\n") != std::string::npos;
     _lastBytes = joined.substr(joined.size() - std::min<size_t>(joined.size(), 3));
+}
+
+bool Connection::WaitForClient(QDeadlineTimer deadline) const
+{
+    _place->SetWaiting(true);
+    const bool readable = WaitFor(POLLIN, deadline);
+    _place->SetWaiting(false);
+    return readable;
 }
 
 bool Connection::WaitFor(short event, QDeadlineTimer deadline) const

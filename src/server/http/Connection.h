@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/http/Admission.h"
+
 #include <QDeadlineTimer>
 
 #include <httplib.h>
@@ -15,8 +17,9 @@ namespace zintari::server {
 class Connection : public httplib::Stream
 {
 public:
-    /// Takes over the socket. Waiting for the client ends as soon as `stopping` is set.
-    Connection(socket_t socket, std::string peer, size_t maxRequestBytes, const std::atomic<bool>& stopping);
+    /// Takes over the socket and its place. Waiting for the client ends as soon as `stopping` is set.
+    Connection(socket_t socket, Admission::Place place, std::string peer, size_t maxRequestBytes,
+               const std::atomic<bool>& stopping);
     ~Connection() override;
     Q_DISABLE_COPY_MOVE(Connection)
 
@@ -32,9 +35,12 @@ public:
 
 private:
     bool WaitFor(short event, QDeadlineTimer deadline) const;
+    /// While the client is waited for, the connection may be closed to make room for another.
+    bool WaitForClient(QDeadlineTimer deadline) const;
     void NoteHeadersEnd(std::string_view received);
 
     const socket_t _socket;
+    std::optional<Admission::Place> _place;
     const std::string _peer;
     const std::atomic<bool>& _stopping;
     const QDeadlineTimer _headersDeadline;

@@ -2,15 +2,12 @@
 
 #include "server/http/ClientAddress.h"
 #include "server/http/Connection.h"
+#include "server/http/ConnectionThreads.h"
 
-#include <QSemaphore>
-#include <QThreadPool>
 #include <sodium.h>
 
 #include <cerrno>
 #include <cstring>
-#include <latch>
-#include <memory>
 #include <stdexcept>
 
 namespace zintari::server {
@@ -36,42 +33,9 @@ constexpr std::string_view TURNED_AWAY = "HTTP/1.1 503 Service Unavailable\r\n"
 /// accepts overflows the smaller stacks that threads get by default under some resource limits.
 constexpr uint STACK_BYTES = 8 * 1024 * 1024;
 
+/// Password hashing maps and unmaps a lot of memory, and meanwhile a new thread takes a good while to
+/// start, which would hold up every client after it. So there are threads ready for a crowd.
 constexpr int READY_THREADS = 128;
-
-/// A pool that grows with the connections, where the library's own has a fixed handful of threads.
-class ConnectionThreads : public httplib::TaskQueue
-{
-public:
-    ConnectionThreads()
-    {
-        _pool.setMaxThreadCount(MAX_SOCKETS);
-        _pool.setStackSize(STACK_BYTES);
-        // Password hashing maps and unmaps a lot of memory, and meanwhile a new thread takes a good
-        // while to start, which would hold up every client after it. So there are threads ready for a
-        // crowd, and threads once started stay.
-        _pool.setExpiryTimeout(-1);
-        // Each holds on to the latch: a thread may still be inside it when the last one arrives.
-        const auto started = std::make_shared<std::latch>(READY_THREADS);
-        for (int thread = 0; thread < READY_THREADS; ++thread)
-            _pool.start([started] { started->arrive_and_wait(); });
-        started->wait();
-    }
-
-    void enqueue(std::function<void()> serve) override
-    {
-        _vacancies.acquire();
-        _pool.start([this, serve = std::move(serve)] {
-            const QSemaphoreReleaser vacancy(_vacancies);
-            serve();
-        });
-    }
-
-    void shutdown() override { _pool.waitForDone(); }
-
-private:
-    QSemaphore _vacancies{MAX_SOCKETS};
-    QThreadPool _pool;
-};
 
 std::string OperationPath(const httplib::Request& request)
 {
@@ -92,7 +56,7 @@ HttpServer::HttpServer(const Api& api, const server::Options& options)
       _authorization(options.key.isEmpty() ? std::string() : "Bearer " + options.key.toStdString()),
       _admission(CONNECTION_LIMITS, AddressKey(options.trustedProxy))
 {
-    new_task_queue = [] { return new ConnectionThreads; };
+    new_task_queue = [] { return new ConnectionThreads(READY_THREADS, MAX_SOCKETS, STACK_BYTES); };
 
     // Decided before routing, where the library would unpack the body of any request without limit.
     set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
@@ -189,15 +153,15 @@ QString HttpServer::ClientOf(const httplib::Request& request) const
 bool HttpServer::process_and_close_socket(socket_t socket)
 {
     const QHostAddress peer = PeerAddress(socket);
-    const std::optional<Admission::Place> place = _admission.Admit(AddressKey(peer));
+    std::optional<Admission::Place> place = _admission.Admit(AddressKey(peer), socket);
     if (!place) {
         send(socket, TURNED_AWAY.data(), TURNED_AWAY.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
         close(socket);
         return false;
     }
 
-    Connection connection(socket, peer.toString().toStdString(), MAX_HEADER_BYTES + MAX_BODY_BYTES,
-                          _stopping);
+    Connection connection(socket, std::move(*place), peer.toString().toStdString(),
+                          MAX_HEADER_BYTES + MAX_BODY_BYTES, _stopping);
     try {
         bool closedByClient = false;
         return process_request(connection, true, closedByClient, AskForPlainReply);
