@@ -2,13 +2,20 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace zintari::IniFormat {
 
 namespace {
 
 constexpr QLatin1StringView GENERAL_SECTION{"General"};
+
+/// The control characters written as a backslash and a letter, as in C, and read back so.
+constexpr std::pair<char16_t, char> LETTER_ESCAPES[] = {
+    {'\a', 'a'}, {'\b', 'b'}, {'\f', 'f'}, {'\n', 'n'}, {'\r', 'r'}, {'\t', 't'}, {'\v', 'v'},
+};
 
 std::optional<QString> FromUtf8(QByteArrayView bytes)
 {
@@ -94,31 +101,16 @@ QByteArray EncodeValue(const QString& value)
             continue;
         }
         escapeNextIfDigit = false;
+        const auto* letter = std::ranges::find(LETTER_ESCAPES, unit, &std::pair<char16_t, char>::first);
+        if (letter != std::end(LETTER_ESCAPES)) {
+            encoded += '\\';
+            encoded += letter->second;
+            continue;
+        }
         switch (unit) {
         case '\0':
             encoded += "\\0";
             escapeNextIfDigit = true;
-            break;
-        case '\a':
-            encoded += "\\a";
-            break;
-        case '\b':
-            encoded += "\\b";
-            break;
-        case '\f':
-            encoded += "\\f";
-            break;
-        case '\n':
-            encoded += "\\n";
-            break;
-        case '\r':
-            encoded += "\\r";
-            break;
-        case '\t':
-            encoded += "\\t";
-            break;
-        case '\v':
-            encoded += "\\v";
             break;
         case '"':
         case '\\':
@@ -154,29 +146,16 @@ QString DecodeEscape(const QString& text, qsizetype& i)
         i = end - 1;
         return QString(QChar(char16_t(unit)));
     };
-    switch (c.unicode()) {
-    case 'a':
-        return QStringLiteral("\a");
-    case 'b':
-        return QStringLiteral("\b");
-    case 'f':
-        return QStringLiteral("\f");
-    case 'n':
-        return QStringLiteral("\n");
-    case 'r':
-        return QStringLiteral("\r");
-    case 't':
-        return QStringLiteral("\t");
-    case 'v':
-        return QStringLiteral("\v");
-    case 'x':
+    const auto* letter = std::ranges::find(LETTER_ESCAPES, c.unicode(), &std::pair<char16_t, char>::second);
+    if (letter != std::end(LETTER_ESCAPES))
+        return QChar(letter->first);
+    if (c == 'x') {
         ++i;
         return takeDigits(16, IsHexDigit);
-    default:
-        if (c >= '0' && c <= '7')
-            return takeDigits(8, [](QChar d) { return d >= '0' && d <= '7'; });
-        return c; // \" \' \? \\ and any other character stand for themselves
     }
+    if (c >= '0' && c <= '7')
+        return takeDigits(8, [](QChar d) { return d >= '0' && d <= '7'; });
+    return c; // \" \' \? \\ and any other character stand for themselves
 }
 
 std::optional<QString> DecodeValue(QByteArrayView encoded)
