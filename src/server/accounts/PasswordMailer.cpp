@@ -25,28 +25,6 @@ constexpr int MAX_WAITING_PER_CLIENT = 2;
 
 } // namespace
 
-int PasswordMailer::Counts::Recent(const QString& key, Time now)
-{
-    const auto found = _times.find(key);
-    if (found == _times.end())
-        return 0;
-    while (!found->empty() && found->front() <= now - _window)
-        found->pop_front();
-    if (!found->empty())
-        return static_cast<int>(found->size());
-    _times.erase(found);
-    return 0;
-}
-
-void PasswordMailer::Counts::Add(const QString& key, Time now)
-{
-    // Now and then the keys whose requests no longer count are dropped.
-    if (_times.size() > static_cast<qsizetype>(MAX_WAITING) * MAX_PER_ACCOUNT)
-        for (auto entry = _times.begin(); entry != _times.end();)
-            entry = entry->back() <= now - _window ? _times.erase(entry) : std::next(entry);
-    _times[key].push_back(now);
-}
-
 PasswordMailer::PasswordMailer(Database& database, QString program, Clock clock)
     : _database(database), _program(std::move(program)), _clock(std::move(clock)), _byAccount(ACCOUNT_WINDOW),
       _byClient(CLIENT_WINDOW)
@@ -74,9 +52,9 @@ bool PasswordMailer::Ask(const QString& emailKey, const QString& client)
     {
         const std::scoped_lock lock(_mutex);
         const Time now = _clock();
-        if (_byClient.Recent(client, now) >= MAX_PER_CLIENT ||
-            _byAccount.Recent(emailKey, now) >= MAX_PER_ACCOUNT || _asked.size() >= MAX_WAITING ||
-            _waitingByClient.value(client) >= MAX_WAITING_PER_CLIENT)
+        if (_byClient.CountSince(client, now - CLIENT_WINDOW) >= MAX_PER_CLIENT ||
+            _byAccount.CountSince(emailKey, now - ACCOUNT_WINDOW) >= MAX_PER_ACCOUNT ||
+            _asked.size() >= MAX_WAITING || _waitingByClient.value(client) >= MAX_WAITING_PER_CLIENT)
             return false;
         Transaction transaction(_database);
         transaction.Run("INSERT INTO mail_queue (email_key, asked_at) VALUES (?, ?)", emailKey, now);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/Clock.h"
+#include "server/accounts/AttemptTimes.h"
 #include "server/storage/Database.h"
 
 #include <QHash>
@@ -47,19 +48,6 @@ private:
         QString client; ///< empty for one taken up at start
     };
 
-    /// The times of the recent requests per key.
-    class Counts
-    {
-    public:
-        explicit Counts(std::chrono::seconds window) : _window(window) {}
-        int Recent(const QString& key, Time now);
-        void Add(const QString& key, Time now);
-
-    private:
-        const std::chrono::seconds _window;
-        QHash<QString, std::deque<Time>> _times; ///< oldest first
-    };
-
     void Run();
     void Send(const Asked& asked);
 
@@ -70,8 +58,9 @@ private:
     std::condition_variable _changed;
     std::deque<Asked> _asked;
     QHash<QString, int> _waitingByClient;
-    Counts _byAccount;
-    Counts _byClient;
+    /// The times of the recent requests, by account and by client.
+    AttemptTimes _byAccount;
+    AttemptTimes _byClient;
     bool _sending = false;
     std::atomic<bool> _ending = false;
     std::thread _thread;
