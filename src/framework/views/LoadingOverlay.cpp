@@ -6,6 +6,8 @@ namespace {
 
 constexpr float DISPLAY_DELAY = 0.7F;
 constexpr float MAX_LOADING_TIME = 7;
+/// From the lock to the time-out, whether the overlay shows or not.
+constexpr float TIME_OUT = DISPLAY_DELAY + MAX_LOADING_TIME;
 constexpr float SPIN_DEGREES_PER_FRAME = 2;
 
 } // namespace
@@ -28,13 +30,13 @@ void LoadingOverlay::Show(bool showPermanent, bool showInstant)
     }
     After(DISPLAY_DELAY, &LoadingOverlay::Display);
     if (!showPermanent)
-        After(DISPLAY_DELAY + MAX_LOADING_TIME, &LoadingOverlay::OnTimedOut);
+        After(TIME_OUT, &LoadingOverlay::OnTimedOut);
 }
 
 void LoadingOverlay::Watch()
 {
     Hide();
-    After(DISPLAY_DELAY + MAX_LOADING_TIME, &LoadingOverlay::OnTimedOut);
+    After(TIME_OUT, &LoadingOverlay::OnTimedOut);
 }
 
 void LoadingOverlay::Hide()

@@ -11,6 +11,12 @@ namespace {
 /// How long an address that has succeeded at an account is taken for the owner's.
 constexpr auto OWNERS_TIME = std::chrono::days(90);
 
+/// Whether an address that succeeded at an account at `succeeded` is still taken for the owner's.
+bool StillOwners(Time succeeded, Time now)
+{
+    return succeeded > now - OWNERS_TIME;
+}
+
 bool Reached(int count, const Throttle::Limit& limit)
 {
     return limit.count > 0 && count >= limit.count;
@@ -36,7 +42,7 @@ int Throttle::Begin(const QString& account, const QString& client)
     const Time now = _clock();
     const QString clientKey = ClientKey(account, client);
     const int byAddress = _byAddress.CountSince(client, now - _limits.perAddress.window);
-    const bool owners = _succeeded.value(clientKey) > now - OWNERS_TIME;
+    const bool owners = StillOwners(_succeeded.value(clientKey), now);
     const bool triedLately = _byClient.CountSince(clientKey, now - _limits.perAccount.window) > 0;
     if (Reached(_byClient.CountSince(clientKey, now - _limits.perClient.window), _limits.perClient) ||
         Reached(byAddress, _limits.perAddress) ||
@@ -55,7 +61,7 @@ void Throttle::Withdraw(const QString& account, const QString& client)
     const std::scoped_lock lock(_mutex);
     const QString clientKey = ClientKey(account, client);
     _byClient.RemoveLatest(clientKey);
-    if (_succeeded.value(clientKey) <= _clock() - OWNERS_TIME)
+    if (!StillOwners(_succeeded.value(clientKey), _clock()))
         _byAccount.RemoveLatest(account);
     _byAddress.RemoveLatest(client);
 }
@@ -67,7 +73,7 @@ void Throttle::Succeeded(const QString& account, const QString& client)
     const Time now = _clock();
     if (now >= _nextSucceededSweep) {
         for (auto entry = _succeeded.begin(); entry != _succeeded.end();)
-            entry = *entry <= now - OWNERS_TIME ? _succeeded.erase(entry) : std::next(entry);
+            entry = StillOwners(*entry, now) ? std::next(entry) : _succeeded.erase(entry);
         _nextSucceededSweep = now + std::chrono::days(1);
     }
     _succeeded.insert(ClientKey(account, client), now);
