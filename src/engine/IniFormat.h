@@ -20,7 +20,8 @@ struct Reading
 /// Reads line by line, so that a damaged line, or a last line that was cut short, loses only itself.
 Reading Read(const QByteArray& text);
 
-/// Every value under the general section, each line ended.
+/// Every value, each line ended: those without a section under the general heading first, then each
+/// section under its own.
 QByteArray Write(const QMap<QString, QString>& values);
 
 } // namespace IniFormat

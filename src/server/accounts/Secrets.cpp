@@ -26,10 +26,9 @@ void InitSodium()
 
 /// Each hash takes 64 MB and a core for a while, so only a few run at once and the others wait their
 /// turn: a sign-in's before a registration's, then those of clients with fewer recent attempts, and the
-/// latest first among equals, since
-/// under a crowd the earliest are the likeliest to have been given up on. A crowd of guesses thus makes
-/// neither a player's sign-in nor the other requests wait long. Who cannot get a turn in a few seconds
-/// is asked to try again later, before the app gives up.
+/// latest first among equals, since under a crowd the earliest are the likeliest to have been given up
+/// on. A crowd of guesses thus makes neither a player's sign-in nor the other requests wait long. Who
+/// cannot get a turn in a few seconds is asked to try again later, before the app gives up.
 class HashingTurns
 {
 public:
