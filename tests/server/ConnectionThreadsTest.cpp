@@ -15,15 +15,19 @@ constexpr uint STACK_BYTES = 1024 * 1024;
 
 TEST(ConnectionThreads, OneClientAfterAnotherIsServedByTheThreadThatBecameFreeLast)
 {
-    ConnectionThreads threads(16, 64, STACK_BYTES);
+    constexpr int READY = 16;
+    ConnectionThreads threads(READY, 64, STACK_BYTES);
     std::set<std::thread::id> serving;
     for (int connection = 0; connection < 100; ++connection) {
         std::promise<std::thread::id> served;
         threads.enqueue([&served] { served.set_value(std::this_thread::get_id()); });
         serving.insert(served.get_future().get());
+        // The next client comes once the thread has counted itself free again; how soon that is, is
+        // up to the scheduler.
+        while (threads.waiting() < READY)
+            std::this_thread::yield();
     }
-    // The thread may not have counted itself free again before the next arrives.
-    EXPECT_LE(serving.size(), 2U);
+    EXPECT_EQ(serving.size(), 1U);
 }
 
 TEST(ConnectionThreads, ACrowdGetsAThreadEachUpToTheMostAndTheRestWait)

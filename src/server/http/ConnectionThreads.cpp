@@ -47,6 +47,12 @@ void ConnectionThreads::shutdown()
     _free.clear();
 }
 
+int ConnectionThreads::waiting()
+{
+    const std::scoped_lock lock(_mutex);
+    return static_cast<int>(_free.size());
+}
+
 ConnectionThreads::Worker& ConnectionThreads::StartWorker(std::function<void()> work)
 {
     Worker& worker = _workers.emplace_back();

@@ -31,6 +31,9 @@ public:
     /// Returns once the work given so far is done, and ends the threads.
     void shutdown() override;
 
+    /// How many threads wait for work now.
+    [[nodiscard]] int waiting();
+
 private:
     struct Worker
     {
