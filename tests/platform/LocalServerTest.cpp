@@ -135,10 +135,12 @@ TEST(LocalServerTest, AServerGivenAKeyRefusesEveryRequestWithoutIt)
     ASSERT_TRUE(commandLine.open(QFile::ReadOnly));
     EXPECT_FALSE(commandLine.readAll().contains(key));
 
+    // The right key with its last digit changed.
+    const std::string nearly = key.left(63).toStdString() + (key.endsWith('0') ? "1" : "0");
     const std::pair<httplib::Headers, int> cases[] = {
         {{}, 403},
         {{{"Authorization", "Bearer " + key.toStdString()}}, 200},
-        {{{"Authorization", "Bearer " + key.left(63).toStdString() + "0"}}, 403},
+        {{{"Authorization", "Bearer " + nearly}}, 403},
         {{{"Authorization", key.toStdString()}}, 403},
         {{{"Authorization", "Bearer "}}, 403},
     };
