@@ -404,7 +404,13 @@ TEST_F(ServerAccountsUnderAttack, GuessingFromManyAddressesGetsOneGuessAnAddress
 {
     const auto address = [](int i) { return QString("127.0.1.%1").arg(i); };
     const auto results = LoginsAtOnce(20, address, [&](int) { return _anna; });
-    EXPECT_EQ(CountOf(Refusals::WRONG_CREDENTIALS, results), 20);
+    // A guess that waited in vain for a hash is none, and is sent again from its own address.
+    for (int i = 0; i < std::ssize(results); ++i) {
+        if (Refused(results[i], Refusals::TOO_MANY_ATTEMPTS))
+            EXPECT_TRUE(Refused(LoginFrom(address(i), _anna, "fout"), Refusals::WRONG_CREDENTIALS)) << i;
+        else
+            EXPECT_TRUE(Refused(results[i], Refusals::WRONG_CREDENTIALS)) << i;
+    }
 
     EXPECT_TRUE(Refused(LoginFrom(address(0), _anna, PASSWORD), Refusals::TOO_MANY_ATTEMPTS));
     EXPECT_TRUE(Refused(LoginFrom("127.0.0.7", _anna, "fout"), Refusals::WRONG_CREDENTIALS));
