@@ -21,6 +21,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// How long a player may wait for a sign-in while a crowd loads the server. The sanitizers' build runs
+/// the server some times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 QUICK_SIGN_IN_MS = 3000;
+#else
+constexpr qint64 QUICK_SIGN_IN_MS = 1000;
+#endif
+
 /// A connection from one of the loopback addresses from 127.0.0.2 up, which stand in for other
 /// clients.
 class ClientSocket
@@ -319,7 +327,7 @@ TEST_F(HostileClients, SignInsAndScoresStayQuickBesideACrowdOfWrongPasswords)
     RecordProperty("longestSignInMs", static_cast<int>(longestSignIn));
     RecordProperty("longestSubmissionMs", static_cast<int>(longestSubmission));
     EXPECT_GT(guesses, 20) << "the guesses did not load the server";
-    EXPECT_LT(longestSignIn, 1000);
+    EXPECT_LT(longestSignIn, QUICK_SIGN_IN_MS);
     EXPECT_LT(longestSubmission, 500);
 }
 
@@ -354,7 +362,7 @@ TEST_F(HostileClients, SignInsGoBeforeACrowdOfRegistrations)
     RecordProperty("registrations", registrations);
     RecordProperty("longestSignInMs", static_cast<int>(longestSignIn));
     EXPECT_GT(registrations, 20) << "the registrations did not load the server";
-    EXPECT_LT(longestSignIn, 1000);
+    EXPECT_LT(longestSignIn, QUICK_SIGN_IN_MS);
     // A sign-in that waited in vain for a hash would have been no attempt: all five are left.
     for (int typo = 0; typo < 5; ++typo)
         EXPECT_TRUE(Refused(SignIn(OWNER, "fout"), Refusals::WRONG_CREDENTIALS)) << typo;
