@@ -98,18 +98,25 @@ void StatisticsManager::SubmitScore(Gametype gametype, int score)
 
 void StatisticsManager::SubmitGuestScores(std::function<void()> then)
 {
-    if (_guestScores.isEmpty()) {
+    // They are this player's alone: a chain that a failed request breaks leaves nothing behind for
+    // whoever signs in next.
+    SubmitInTurn(std::exchange(_guestScores, {}), std::move(then));
+}
+
+void StatisticsManager::SubmitInTurn(QList<Score> scores, std::function<void()> then)
+{
+    if (scores.isEmpty()) {
         then();
         return;
     }
     // One at a time, so that the server stores them in the order in which they were played; each may
     // wait as long as any request.
     ViewsManager::Instance().DisableInteractionWhileLoading();
+    const Score first = scores.takeFirst();
     ServerClient::Instance().Send(
-        SignedRequestFor(_guestScores.first()),
-        [this, then = std::move(then)](const SubmitScoreResult&) {
-            _guestScores.removeFirst();
-            SubmitGuestScores(then);
+        SignedRequestFor(first),
+        [this, scores = std::move(scores), then = std::move(then)](const SubmitScoreResult&) {
+            SubmitInTurn(scores, then);
         },
         OnRefusal::ReturnAll);
 }

@@ -29,7 +29,8 @@ public:
     /// high score that the server holds.
     void SubmitScore(Gametype gametype, int score);
     /// Submits the scores finished as a guest since the start, oldest first, for the player who has just
-    /// signed in, and then runs `then`. One that the server refuses is dropped without a word.
+    /// signed in, and then runs `then`. One that the server refuses is dropped without a word; after a
+    /// failed request the rest are dropped too, so that no later sign-in takes them.
     void SubmitGuestScores(std::function<void()> then);
     void GetHighscore(Gametype gametype);
     void GetGameStatistics(Gametype gametype);
@@ -70,6 +71,7 @@ private:
     void AfterRefusal(const Error& error, std::function<void()> then);
     void FinishDailyTest();
     void SubmitDailyTestScore();
+    void SubmitInTurn(QList<Score> scores, std::function<void()> then);
 
     int _highscore = 0;
     int _prevHighscore = 0;

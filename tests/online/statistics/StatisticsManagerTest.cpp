@@ -198,6 +198,43 @@ TEST_F(ScriptedStatistics, AGuestsScoreThatIsRefusedAtTheSignInIsDroppedWithoutA
               3);
 }
 
+// The first of a guest's scores fails on the way at his sign-in; another player then signs in on the
+// same device in the same run.
+TEST_F(ScriptedStatistics, AGuestsScoresThatFailedAtTheSignInGoToNoLaterAccount)
+{
+    SignIn();
+    UserManager& users = UserManager::Instance();
+    users.StartOfflineSession();
+    app.Settle();
+    app.SelectGame("Memory");
+    for (const int score : {10, 20})
+        StatisticsManager::Instance().SubmitScore(Gametype::MEMORY, score);
+    const auto scoresSentSince = [this](qsizetype since) {
+        return std::ranges::count_if(app.recording().requests.mid(since), [](const auto& request) {
+            return request.path.endsWith("submitscore");
+        });
+    };
+
+    Answer(SIGNED_IN);
+    Answer("", 500);
+    qsizetype since = app.recording().requests.size();
+    users.Login({.email = "a@b", .password = "x"}, false);
+    app.Settle();
+    ASSERT_EQ(app.popupName(), "AlertPopup");
+    TapAndSettle("ButtonsPanel/CloseButton");
+    EXPECT_EQ(scoresSentSince(since), 1);
+
+    users.Logout();
+    app.Settle();
+    Answer(R"({"success":true,"user":{"id":8},"token":"u"})");
+    Answer(R"({"success":true})");
+    since = app.recording().requests.size();
+    users.Login({.email = "b@b", .password = "y"}, false);
+    app.Settle();
+    ASSERT_EQ(users.currentUser()->id, 8);
+    EXPECT_EQ(scoresSentSince(since), 0);
+}
+
 TEST_F(ScriptedStatistics, ARefusedDailyTotalStillEndsTheLastStep)
 {
     SignIn();
