@@ -38,8 +38,9 @@ std::optional<QUrl> HttpClient::ParseBaseUrl(const QString& text)
     return url;
 }
 
-HttpClient::HttpClient(QUrl baseUrl, const QByteArray& key)
-    : _baseUrl(std::move(baseUrl)), _authorization(key.isEmpty() ? QByteArray() : "Bearer " + key)
+HttpClient::HttpClient(QUrl baseUrl, const QByteArray& key, std::chrono::milliseconds idleLimit)
+    : _baseUrl(std::move(baseUrl)), _authorization(key.isEmpty() ? QByteArray() : "Bearer " + key),
+      _idleLimit(idleLimit)
 {
     // A proxy would look for the server on its own machine.
     if (isLoopback())
@@ -53,6 +54,7 @@ void HttpClient::PostForm(const QString& path, const QByteArray& form, ReplyHand
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     if (!_authorization.isEmpty())
         request.setRawHeader("Authorization", _authorization);
+    request.setTransferTimeout(static_cast<int>(_idleLimit.count()));
     QNetworkReply* reply = _network.post(request, form);
     QObject::connect(reply, &QNetworkReply::finished, &_network, [reply, handler = std::move(handler)] {
         const Failure failure = FailureOf(reply->error());

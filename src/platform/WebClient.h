@@ -22,7 +22,8 @@ public:
     virtual ~WebClient() = default;
 
     /// Posts a URL-encoded form to the server's base address followed by `path`. The handler runs on
-    /// the main thread, never before this has returned. There is no time-out.
+    /// the main thread, never before this has returned. How long to wait for it is the caller's to
+    /// decide; a line may still end a request that has long hung as a failure.
     virtual void PostForm(const QString& path, const QByteArray& form, ReplyHandler handler) = 0;
     /// False when the device has no network over which the server could be reached.
     virtual bool hasNetwork() const = 0;
