@@ -1,5 +1,6 @@
 #include "server/ApiFixture.h"
 #include "server/accounts/Secrets.h"
+#include "support/Warnings.h"
 
 #include <QDirIterator>
 
@@ -8,6 +9,7 @@ namespace zintari::server {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
 using ServerAccounts = ApiFixture;
 
 TEST_F(ServerAccounts, EachDeviceKeepsItsTokenOverARestart)
@@ -141,6 +143,24 @@ TEST_F(ServerAccounts, ANameThatLooksLikeAnotherOrHidesCharactersIsRefused)
     }
 }
 
+// In a name's skeleton a musical note, or a Hangul syllable, stands for several characters.
+TEST_F(ServerAccounts, ANameWhoseSkeletonIsManyTimesLongerIsTaken)
+{
+    int device = 0;
+    for (const QString& name :
+         {u"\ud64d\uae38\ub3d9"_s, u"\uad1c\ucc2e\uc2b5\ub2c8\ub2e4\uad1c\ucc2e\uc2b5\ub2c8\ub2e4"_s,
+          u"\u266a\u266a\u266a\u266a\u266a\u266a\u266a\u266a\u266a\u266a"_s,
+          u"Anna \u266a\u266a\u266a\u266a\u266a\u266a\u266a\u266a\u266a\u266a"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        const User form{
+            .username = name, .email = QString("speler%1@example.org").arg(++device), .password = PASSWORD};
+        const CaughtWarnings logged;
+        const RegisterResult result = SendFrom(QString("127.0.8.%1").arg(device), form, RegisterRequest{});
+        EXPECT_TRUE(result.success) << WriteJson(result).toStdString() << " "
+                                    << logged.messages.join('\n').toStdString();
+    }
+}
+
 TEST_F(ServerAccounts, NamesThatLookAlikeFromAnEarlierVersionKeepSigningIn)
 {
     const QString NAMES[] = {"Hans", "\uff28\uff41\uff4e\uff53", "Jan  Piet"};
@@ -177,6 +197,30 @@ TEST_F(ServerAccounts, NamesThatLookAlikeFromAnEarlierVersionKeepSigningIn)
         EXPECT_TRUE(Refused(SendFrom("127.0.6.3", form, RegisterRequest{}), Refusals::USERNAME_TAKEN))
             << name;
     }
+}
+
+TEST_F(ServerAccounts, AnyNameThatAnEarlierVersionLetInLeavesTheServerAbleToStart)
+{
+    const QString name = u"\u266a\u266a\u266a\u266a\u266a\u266a\u266a\u266a\u266a\u266a"_s;
+    _api.reset();
+    {
+        // As the version before left it, with a name of ten notes that it let in.
+        Database earlier = OpenDatabase();
+        Transaction transaction(earlier);
+        transaction.Run("DROP INDEX users_by_skeleton");
+        transaction.Run("ALTER TABLE users DROP COLUMN username_skeleton");
+        transaction.Run("PRAGMA user_version = 2");
+        transaction.Run("INSERT INTO users (username, username_key, email, email_key, password_hash) "
+                        "VALUES (?1, ?1, ?2, ?2, ?3)",
+                        name, u"noten@example.org"_s, Secrets::HashPassword(PASSWORD));
+        transaction.Commit();
+    }
+    try {
+        Restart();
+    } catch (const std::exception& failure) {
+        FAIL() << "the server does not start: " << failure.what();
+    }
+    EXPECT_TRUE(LoginFrom("127.0.6.4", {.email = "noten@example.org"}, PASSWORD).success);
 }
 
 TEST_F(ServerAccounts, NamesAndAddressesAreStoredTrimmed)

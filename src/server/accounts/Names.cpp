@@ -95,11 +95,20 @@ QString Key(const QString& name)
 QString Skeleton(const QString& name)
 {
     const QString key = Key(name);
-    UErrorCode status = U_ZERO_ERROR;
     QString skeleton(key.size() * 4 + 16, Qt::Uninitialized);
-    const int32_t length = uspoof_getSkeleton(SpoofChecker(), 0, Utf16(key), static_cast<int32_t>(key.size()),
-                                              reinterpret_cast<UChar*>(skeleton.data()),
-                                              static_cast<int32_t>(skeleton.size()), &status);
+    UErrorCode status = U_ZERO_ERROR;
+    const auto take = [&] {
+        return uspoof_getSkeleton(SpoofChecker(), 0, Utf16(key), static_cast<int32_t>(key.size()),
+                                  reinterpret_cast<UChar*>(skeleton.data()),
+                                  static_cast<int32_t>(skeleton.size()), &status);
+    };
+    int32_t length = take();
+    // A character may stand for several in the skeleton; ICU then says how much room it needs.
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+        skeleton.resize(length);
+        status = U_ZERO_ERROR;
+        length = take();
+    }
     Check(status, "taking a name's skeleton");
     skeleton.truncate(length);
     return skeleton;
