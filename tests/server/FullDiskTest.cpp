@@ -123,6 +123,33 @@ TEST_F(ServerOnAFullDisk, AChangeIsRefusedWithATryAgainWhileASignedInDeviceGoesO
     EXPECT_TRUE(Login(anna, PASSWORD).success);
 }
 
+TEST_F(ServerOnAFullDisk, ASignInOrRegistrationRefusedForTheDiskIsNoAttemptOnceThereIsRoom)
+{
+    const User anna =
+        SendFrom("127.0.9.2", User{.username = "Anna", .email = "anna@example.org", .password = PASSWORD},
+                 RegisterRequest{})
+            .user.value();
+
+    FullDiskFiles::full = true;
+    {
+        const CaughtWarnings logged;
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            EXPECT_TRUE(Refused(Login(anna, PASSWORD), Refusals::DISK_FULL));
+            const User form{.username = QString("Bert%1").arg(attempt),
+                            .email = QString("bert%1@example.org").arg(attempt),
+                            .password = PASSWORD};
+            EXPECT_TRUE(Refused(Send(form, RegisterRequest{}), Refusals::DISK_FULL));
+        }
+    }
+    FullDiskFiles::full = false;
+
+    const LoginResult login = Login(anna, PASSWORD);
+    EXPECT_TRUE(login.success) << WriteJson(login).toStdString();
+    const RegisterResult registration =
+        Send(User{.username = "Bert", .email = "bert@example.org", .password = PASSWORD}, RegisterRequest{});
+    EXPECT_TRUE(registration.success) << WriteJson(registration).toStdString();
+}
+
 } // namespace
 
 } // namespace zintari::server

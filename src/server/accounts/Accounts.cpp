@@ -88,16 +88,23 @@ RegisterResult Accounts::Register(const RegisterRequest& request, const QString&
         throw;
     }
 
-    Transaction transaction(_database);
-    RequireUnique(transaction, {}, user);
-    transaction.Run("INSERT INTO users (username, username_key, username_skeleton, email, email_key, "
-                    "password_hash) VALUES (?, ?, ?, ?, ?, ?)",
-                    user.username, Names::Key(*user.username), Names::Skeleton(*user.username), user.email,
-                    MatchKey(*user.email), passwordHash);
-    user.id = transaction.lastInsertedId();
-    SaveProfile(transaction, user, user);
-    const QString token = IssueToken(transaction, user.id);
-    transaction.Commit();
+    QString token;
+    try {
+        Transaction transaction(_database);
+        RequireUnique(transaction, {}, user);
+        transaction.Run("INSERT INTO users (username, username_key, username_skeleton, email, email_key, "
+                        "password_hash) VALUES (?, ?, ?, ?, ?, ?)",
+                        user.username, Names::Key(*user.username), Names::Skeleton(*user.username),
+                        user.email, MatchKey(*user.email), passwordHash);
+        user.id = transaction.lastInsertedId();
+        SaveProfile(transaction, user, user);
+        token = IssueToken(transaction, user.id);
+        transaction.Commit();
+    } catch (const DiskFull&) {
+        // Asked to try again later, the player made no account to count.
+        _registrations.Withdraw(client);
+        throw;
+    }
     return {.user = user, .token = token};
 }
 

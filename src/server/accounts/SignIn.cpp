@@ -94,17 +94,24 @@ LoginResult SignIn::LoginWithPassword(const User& user, const QString& client)
     if (!hash)
         throw Refusals::WRONG_CREDENTIALS;
 
-    // Hashing took a while, and the password may have been changed meanwhile.
-    Transaction transaction(_database);
-    const Credentials current = FindCredentials(transaction, emailKey, _clock());
-    if (hash == current.mailedPasswordHash)
-        ReplacePassword(transaction, current.userId, *hash);
-    else if (hash != current.passwordHash)
-        throw Refusals::WRONG_CREDENTIALS;
+    LoginResult result;
+    try {
+        // Hashing took a while, and the password may have been changed meanwhile.
+        Transaction transaction(_database);
+        const Credentials current = FindCredentials(transaction, emailKey, _clock());
+        if (hash == current.mailedPasswordHash)
+            ReplacePassword(transaction, current.userId, *hash);
+        else if (hash != current.passwordHash)
+            throw Refusals::WRONG_CREDENTIALS;
 
-    LoginResult result{.user = LoadUser(transaction, current.userId),
-                       .token = IssueToken(transaction, current.userId)};
-    transaction.Commit();
+        result = {.user = LoadUser(transaction, current.userId),
+                  .token = IssueToken(transaction, current.userId)};
+        transaction.Commit();
+    } catch (const DiskFull&) {
+        // The password was right, and the player is asked to try again later: that is no guess.
+        _failedLogins.Withdraw(emailKey, client);
+        throw;
+    }
     _failedLogins.Succeeded(emailKey, client);
     return result;
 }
