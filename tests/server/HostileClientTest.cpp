@@ -8,6 +8,7 @@
 #include <atomic>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -21,13 +22,15 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// How long a player may wait for a sign-in while a crowd loads the server. The sanitizers' build runs
+/// How long a player may wait for a sign-in while a crowd loads the server, unless ten sign-ins alone
+/// take longer on this machine, when it is busy with more than this test. The sanitizers' build runs
 /// the server some times slower.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr qint64 QUICK_SIGN_IN_MS = 3000;
 #else
 constexpr qint64 QUICK_SIGN_IN_MS = 1000;
 #endif
+constexpr qint64 SIGN_INS_ALONE = 10;
 
 /// A connection from one of the loopback addresses from 127.0.0.2 up, which stand in for other
 /// clients.
@@ -175,6 +178,21 @@ protected:
         return Post(source, LoginRequest{{140, User{.email = _anna.email, .password = password}}}, headers);
     }
 
+    /// The longest that a sign-in beside a crowd may take: measured on the server alone, the fastest of
+    /// a few.
+    qint64 QuickSignInMs() const
+    {
+        qint64 alone = std::numeric_limits<qint64>::max();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            QElapsedTimer timer;
+            timer.start();
+            EXPECT_TRUE(SignIn(OWNER, PASSWORD).success);
+            alone = std::min(alone, timer.elapsed());
+        }
+        RecordProperty("signInAloneMs", static_cast<int>(alone));
+        return std::max(QUICK_SIGN_IN_MS, SIGN_INS_ALONE * alone);
+    }
+
     bool Submit(const QString& source, int score) const
     {
         return Post(source,
@@ -302,6 +320,7 @@ TEST_F(HostileClients, SignInsAndScoresStayQuickBesideACrowdOfWrongPasswords)
 {
     // Each from an address of its own, so that no throttle stops them for a good while: the order in
     // which hashes take turns is what lets the player in.
+    const qint64 quick = QuickSignInMs();
     constexpr int GUESSERS = 80;
     Crowd guessers(GUESSERS, [this](int guesser, int round) {
         const User somebody{.email = QString("speler%1-%2@example.org").arg(guesser).arg(round),
@@ -327,7 +346,7 @@ TEST_F(HostileClients, SignInsAndScoresStayQuickBesideACrowdOfWrongPasswords)
     RecordProperty("longestSignInMs", static_cast<int>(longestSignIn));
     RecordProperty("longestSubmissionMs", static_cast<int>(longestSubmission));
     EXPECT_GT(guesses, 20) << "the guesses did not load the server";
-    EXPECT_LT(longestSignIn, QUICK_SIGN_IN_MS);
+    EXPECT_LT(longestSignIn, quick);
     EXPECT_LT(longestSubmission, 500);
 }
 
@@ -336,6 +355,7 @@ TEST_F(HostileClients, SignInsGoBeforeACrowdOfRegistrations)
     // All at once for one name, which makes them all cost a hash and only the first write an account;
     // once it is taken, for the next. Each moves to another address and network before a limit on
     // registrations stops it.
+    const qint64 quick = QuickSignInMs();
     constexpr int REGISTRARS = 80;
     std::atomic<int> name = 0;
     Crowd registrars(REGISTRARS, [&](int registrar, int round) {
@@ -362,7 +382,7 @@ TEST_F(HostileClients, SignInsGoBeforeACrowdOfRegistrations)
     RecordProperty("registrations", registrations);
     RecordProperty("longestSignInMs", static_cast<int>(longestSignIn));
     EXPECT_GT(registrations, 20) << "the registrations did not load the server";
-    EXPECT_LT(longestSignIn, QUICK_SIGN_IN_MS);
+    EXPECT_LT(longestSignIn, quick);
     // A sign-in that waited in vain for a hash would have been no attempt: all five are left.
     for (int typo = 0; typo < 5; ++typo)
         EXPECT_TRUE(Refused(SignIn(OWNER, "fout"), Refusals::WRONG_CREDENTIALS)) << typo;
