@@ -155,6 +155,30 @@ TEST_F(DailyTestTest, LeavingWhileItComesInKeepsInputLocked)
     EXPECT_EQ(app.Text("CenterPanel/ContentPanel/HeaderText"), "Stap 1 - Boodschappenspel");
 }
 
+// The test was finished yesterday, and the menu shows today's as open; then the clock is set back, in
+// the device's settings or by a flight west, so that the app is away meanwhile.
+TEST_F(DailyTestTest, AClockSetBackToTheDayOfAFinishedTestOrBeforeLocksTheTestAgain)
+{
+    constexpr double DAY = 24 * 3600;
+    for (const double back : {DAY, 2 * DAY}) {
+        SCOPED_TRACE(back / DAY);
+        games().PrepareDailyTest();
+        games().setDailyTestProgress(5);
+        app.Restart(DAY);
+        app.Settle();
+        Open("MainMenuView");
+        ASSERT_TRUE(games().dailyTestAvailable());
+
+        app.Suspend(-back);
+        app.Step(0.5);
+        TapAndSettle("CenterPanel/DailyTestButton");
+        EXPECT_EQ(app.viewName(), "MainMenuView");
+        EXPECT_EQ(app.popupName(), "AlertPopup");
+        EXPECT_EQ(Prefs().GetInt("DailyTestProgress"), 5) << "a second test for a day that had one";
+        TapAndSettle("ButtonsPanel/CloseButton");
+    }
+}
+
 } // namespace
 
 } // namespace zintari

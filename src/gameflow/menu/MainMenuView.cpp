@@ -131,9 +131,11 @@ void MainMenuView::HandleFriendsManagementButtonClicked()
         PromptLogin(FRIENDS_MANAGEMENT_LOCKED_POPUP_TITLE, FRIENDS_MANAGEMENT_LOCKED_POPUP_MESSAGE);
 }
 
+// Also while the test is open: a clock set back to the day of the finished test, or before it,
+// locks it again.
 void MainMenuView::UpdateCountDown()
 {
-    if (!_displayTimer)
+    if (!UserManager::Instance().currentUser())
         return;
     const GamesManager& games = GamesManager::Instance();
     _displayTimer = !games.dailyTestAvailable();
