@@ -31,6 +31,10 @@ void Describe(QCommandLineParser& parser)
          "Requests from this address come through a proxy: the client is the address that it puts last "
          "in X-Forwarded-For.",
          "ADDRESS"},
+        {"listen-fd",
+         "Take connections on the listening socket FD, inherited from the program that started this one, in "
+         "place of --listen and --port.",
+         "FD"},
         {"key-fd",
          "Read a key from the open file descriptor FD, to its end, and refuse every request without it.",
          "FD"},
@@ -103,6 +107,8 @@ Options Options::Parse(const QStringList& arguments)
         if (options.trustedProxy.isNull())
             Reject("--trusted-proxy needs an IP address.");
     }
+    if (parser.isSet("listen-fd"))
+        options.listenFd = Number(parser, "listen-fd", std::numeric_limits<int>::max());
     if (parser.isSet("key-fd"))
         options.key = ReadKey(parser);
     return options;

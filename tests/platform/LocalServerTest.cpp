@@ -1,4 +1,5 @@
 #include "platform/desktop/LocalServer.h"
+#include "platform/HttpClient.h"
 #include "support/Warnings.h"
 #include "support/harness/ServerProcess.h"
 
@@ -12,6 +13,8 @@
 #include <httplib.h>
 
 #include <csignal>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 namespace zintari {
 
@@ -86,10 +89,12 @@ TEST(LocalServerTest, TheServerStopsOnceItsParentHasGone)
     said.remove();
 }
 
-/// The status of a form sent to the server, or 0 when nothing answered.
-int StatusOf(const LocalServer& server, const httplib::Headers& headers = {})
+/// The status of a form sent to the server, or 0 when nothing answered in `patience`.
+int StatusOf(const LocalServer& server, const httplib::Headers& headers = {},
+             std::chrono::milliseconds patience = 5s)
 {
     httplib::Client client("127.0.0.1", server.port());
+    client.set_read_timeout(patience);
     const auto reply =
         client.Post("/api/user/login", headers, "json=%7B%7D", "application/x-www-form-urlencoded");
     return reply ? reply->status : 0;
@@ -103,8 +108,11 @@ TEST(LocalServerTest, AServerThatDiesIsStartedAgainAndTheNextRequestFindsIt)
     const CaughtWarnings warnings;
     for (int death = 0; death < 2; ++death) {
         const qint64 killed = server.processId();
+        ASSERT_GT(killed, 0);
         kill(static_cast<pid_t>(killed), SIGKILL);
-        for (const QDeadlineTimer deadline(5s); !deadline.hasExpired() && StatusOf(server) != 200;)
+        // The port takes the request while the server is down; the server starts again only while
+        // events are seen to.
+        for (const QDeadlineTimer deadline(5s); !deadline.hasExpired() && StatusOf(server, {}, 100ms) != 200;)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         EXPECT_NE(server.processId(), killed);
         EXPECT_EQ(StatusOf(server), 200);
@@ -118,7 +126,54 @@ TEST(LocalServerTest, AServerThatDiesIsStartedAgainAndTheNextRequestFindsIt)
     // A server made to end on purpose stays ended.
     server.Kill();
     QCoreApplication::processEvents(QEventLoop::AllEvents, 500);
-    EXPECT_EQ(StatusOf(server), 0);
+    EXPECT_EQ(StatusOf(server, {}, 500ms), 0);
+}
+
+// Between a death of the server and its start again, no other program, such as one of another user of
+// the machine, can take the port and read the key and the passwords that the app goes on sending there.
+// A request sent meanwhile waits for the server that starts again.
+TEST(LocalServerTest, ThePortStaysTheAppsWhileTheServerIsDown)
+{
+    const QTemporaryDir data;
+    LocalServer server(ServerProcess::ProgramPath(), data.path());
+    server.RequireKey();
+    server.KeepRunning();
+    server.Start(30s);
+    const CaughtWarnings warnings;
+
+    const qint64 killed = server.processId();
+    ASSERT_GT(killed, 0);
+    kill(static_cast<pid_t>(killed), SIGKILL);
+    ASSERT_TRUE(Ends(static_cast<pid_t>(killed), 5s));
+    const int other = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int on = 1;
+    setsockopt(other, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{.sin_family = AF_INET,
+                        .sin_port = htons(static_cast<uint16_t>(server.port())),
+                        .sin_addr = {htonl(INADDR_LOOPBACK)},
+                        .sin_zero = {}};
+    // The last of a killed server's threads may still hold its sockets for a moment.
+    bool taken = false;
+    for (const QDeadlineTimer deadline(1s); !taken && !deadline.hasExpired(); QThread::msleep(20))
+        taken = bind(other, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    EXPECT_FALSE(taken) << "another program took the port";
+    close(other);
+
+    const auto answered = [&server] {
+        HttpClient app(QUrl(server.url()), server.key());
+        std::optional<WebClient::Reply> reply;
+        app.PostForm("api/user/login", "json=%7B%7D", [&](const WebClient::Reply& got) { reply = got; });
+        for (const QDeadlineTimer deadline(5s); !deadline.hasExpired() && !reply;)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return reply && reply->failure == WebClient::Failure::None;
+    };
+    EXPECT_TRUE(answered());
+    EXPECT_NE(server.processId(), killed);
+
+    // A server stopped cleanly takes the socket down with it; the next start makes another.
+    EXPECT_TRUE(server.Stop());
+    server.Start(30s);
+    EXPECT_TRUE(answered());
 }
 
 // Another user of the machine reaches a loopback port as well as the player does.

@@ -7,10 +7,14 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
+#include <arpa/inet.h>
 #include <csignal>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <stdexcept>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace zintari {
@@ -53,6 +57,30 @@ int KeyReader(const QByteArray& key)
     return ends[0];
 }
 
+/// A socket that listens on a free loopback port.
+int LoopbackListener()
+{
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    const int on = 1;
+    if (listener < 0 || setsockopt(listener, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on) != 0 ||
+        bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        listen(listener, SOMAXCONN) != 0) {
+        if (listener >= 0)
+            close(listener);
+        throw std::runtime_error("cannot listen on a loopback port for the game server");
+    }
+    return listener;
+}
+
+bool Listens(int socket)
+{
+    int accepting = 0;
+    socklen_t size = sizeof accepting;
+    return getsockopt(socket, SOL_SOCKET, SO_ACCEPTCONN, &accepting, &size) == 0 && accepting != 0;
+}
+
 } // namespace
 
 LocalServer::LocalServer(QString program, QString dataDir, QStringList extraArguments)
@@ -67,9 +95,11 @@ LocalServer::LocalServer(QString program, QString dataDir, QStringList extraArgu
         // The parent may have died before the line above took effect.
         if (getppid() != parent)
             _exit(EXIT_FAILURE);
-        // The one descriptor that the server is to inherit.
-        if (_keyReader >= 0)
-            fcntl(_keyReader, F_SETFD, 0);
+        // The descriptors that the server is to inherit.
+        for (const int descriptor : {_listener, _keyReader}) {
+            if (descriptor >= 0)
+                fcntl(descriptor, F_SETFD, 0);
+        }
     });
     QObject::connect(
         &_process, &QProcess::finished, &_process,
@@ -89,6 +119,8 @@ LocalServer::~LocalServer()
     _keepRunning = false;
     if (_process.state() != QProcess::NotRunning && !Stop())
         Kill();
+    if (_listener >= 0)
+        close(_listener);
 }
 
 QString LocalServer::FindProgram()
@@ -110,8 +142,13 @@ void LocalServer::Launch()
 {
     _ending = false;
     _restartTimer.stop();
-    QStringList arguments{"--port",   QString::number(port()),  "--data-dir", _dataDir,
-                          "--parent", QString::number(getpid())};
+    // A server that stopped cleanly shut the socket down as it went.
+    if (_listener >= 0 && !Listens(_listener))
+        close(std::exchange(_listener, -1));
+    if (_listener < 0)
+        _listener = LoopbackListener();
+    QStringList arguments{"--listen-fd", QString::number(_listener), "--data-dir", _dataDir,
+                          "--parent",    QString::number(getpid())};
     if (!_key.isEmpty()) {
         _keyReader = KeyReader(_key);
         arguments += {"--key-fd", QString::number(_keyReader)};

@@ -9,7 +9,8 @@
 
 namespace zintari {
 
-/// The game server as a child of this process, on a loopback port, with its data in a folder of its own.
+/// The game server as a child of this process, on a loopback port that this process holds, with its
+/// data in a folder of its own.
 /// It ends with this object, and with this process however that ends: the kernel stops it when its
 /// parent dies, and the server itself stops once its parent has gone.
 class LocalServer
@@ -34,8 +35,9 @@ public:
     /// once and then after longer waits while it keeps ending; why it ended goes to the log.
     void KeepRunning() { _keepRunning = true; }
 
-    /// Starts the server, on a free port the first time and on the same one after, and waits until it
-    /// listens. Throws std::runtime_error, with the server's own words where it gave any.
+    /// Starts the server, on a free port the first time and on the same one after, unless the server
+    /// was stopped cleanly in between, and waits until it listens. Throws std::runtime_error, with the
+    /// server's own words where it gave any.
     void Start(std::chrono::milliseconds timeout);
 
     /// The base address, ending in a slash. It stays the same over restarts.
@@ -73,6 +75,10 @@ private:
     QProcess _process;
     QUrl _url;
     QByteArray _key;
+    /// The socket that the server takes its connections on, made at the first start and held from then
+    /// on, so that while the server is down the port is nobody else's and a request waits for it; -1
+    /// before.
+    int _listener = -1;
     /// The end of the pipe that hands the key to the server as it starts; -1 in between.
     int _keyReader = -1;
     bool _keepRunning = false;

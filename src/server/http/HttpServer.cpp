@@ -6,8 +6,12 @@
 
 #include <sodium.h>
 
+#include <arpa/inet.h>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <stdexcept>
 
 namespace zintari::server {
@@ -70,7 +74,10 @@ HttpServer::HttpServer(const Api& api, const server::Options& options)
         return HandlerResponse::Handled;
     });
     Post(".*", HandlerWithContentReader(std::bind_front(&HttpServer::Answer, this)));
-    Bind(options.host, options.port);
+    if (options.listenFd >= 0)
+        Adopt(options.listenFd);
+    else
+        Bind(options.host, options.port);
 }
 
 void HttpServer::Bind(const QString& host, int port)
@@ -93,6 +100,27 @@ void HttpServer::Bind(const QString& host, int port)
     // The library is built with a backlog of 5, which drops clients that arrive together.
     ::listen(svr_sock_, SOMAXCONN);
     _url = QString("http://%1:%2/").arg(urlHost, QString::number(boundPort));
+}
+
+void HttpServer::Adopt(int socket)
+{
+    int accepting = 0;
+    socklen_t size = sizeof accepting;
+    sockaddr_in address{};
+    socklen_t addressSize = sizeof address;
+    if (getsockopt(socket, SOL_SOCKET, SO_ACCEPTCONN, &accepting, &size) != 0 || accepting == 0 ||
+        getsockname(socket, reinterpret_cast<sockaddr*>(&address), &addressSize) != 0 ||
+        address.sin_family != AF_INET)
+        throw std::runtime_error("--listen-fd is no socket that listens on an IPv4 address");
+    // Nothing that the server starts, such as the mail program, is to hold the port.
+    fcntl(socket, F_SETFD, FD_CLOEXEC);
+    const int on = 1;
+    setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    ::listen(socket, SOMAXCONN);
+    svr_sock_ = socket;
+    _url = QString("http://%1:%2/")
+               .arg(QHostAddress(ntohl(address.sin_addr.s_addr)).toString())
+               .arg(ntohs(address.sin_port));
 }
 
 bool HttpServer::Run()

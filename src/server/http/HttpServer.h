@@ -14,7 +14,8 @@ namespace zintari::server {
 class HttpServer : private httplib::Server
 {
 public:
-    /// Takes the options' port, or a free one for port 0. Throws std::runtime_error when it cannot.
+    /// Takes the options' listening socket, else their port, or a free one for port 0. Throws
+    /// std::runtime_error when it cannot.
     HttpServer(const Api& api, const server::Options& options);
 
     const QString& url() const { return _url; }
@@ -27,6 +28,8 @@ public:
 
 private:
     void Bind(const QString& host, int port);
+    /// Serves on a socket that listens already.
+    void Adopt(int socket);
     void Answer(const httplib::Request& request, httplib::Response& response,
                 const httplib::ContentReader& readBody) const;
     /// The address that the client is counted by.
