@@ -1,6 +1,7 @@
 #include "platform/desktop/RunningApp.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QLocalSocket>
 #include <QLoggingCategory>
 
@@ -18,9 +19,10 @@ constexpr QByteArrayView SHOWN = "shown\n";
 constexpr int ANSWER_MILLISECONDS = 8000;
 constexpr int CONNECT_MILLISECONDS = 1000;
 
+/// A full path: a name that is none would be taken as one in the folder for temporary files.
 QString SocketPath(const QString& dataDir)
 {
-    return dataDir + "/zintari.socket";
+    return QDir(dataDir).absoluteFilePath("zintari.socket");
 }
 
 } // namespace
