@@ -143,8 +143,9 @@ std::unique_ptr<LocalServer> StartOwnServer(const QString& dataDir)
             throw std::runtime_error("zintari-server is neither beside the app nor on the PATH");
         auto server = std::make_unique<LocalServer>(program, dataDir + "/server");
         server->RequireKey();
-        server->KeepRunning();
         server->Start(SERVER_START_TIME);
+        // Not before: a server that ends at once is not started again, and the log is not to say so.
+        server->KeepRunning();
         return server;
     } catch (const std::runtime_error& failure) {
         std::fprintf(stderr, "zintari: The game server did not start: %s.\n", failure.what());
