@@ -48,6 +48,28 @@ TEST_F(TimerTest, TickingSwitchedOnInTheFrameOfANewSecondHearsThatSecond)
     EXPECT_EQ(app.recording().SoundTimes("TimerTick", 0), QList<double>({2, 3}));
 }
 
+// A question's clock ticks at each whole second that has passed, after a restart too: the seconds of the
+// question before are not counted again as new ones.
+TEST_F(TimerTest, ARestartTicksOnlyAfterItsFirstSecond)
+{
+    Timer& timer = Timer::Instance();
+    AudioManager::Instance().ToggleTimerTick(true);
+    for (const bool resetByProperties : {false, true}) {
+        SCOPED_TRACE(resetByProperties ? "reset by its properties" : "reset by its start");
+        timer.SetTimerProperties(10, true);
+        timer.StartTimer(true);
+        app.Step(2.5);
+        timer.StopTimer();
+        const double restart = app.time();
+        if (resetByProperties)
+            timer.SetTimerProperties(10, true);
+        timer.StartTimer(true);
+        app.Step(1.5);
+        EXPECT_THAT(app.recording().SoundTimes("TimerTick", restart),
+                    testing::ElementsAre(testing::DoubleNear(1, 0.02)));
+    }
+}
+
 TEST_F(TimerTest, TheDisplaysFollowUntilHiddenHoweverOftenTheyWereShown)
 {
     auto* text = MakeItem<TimerItem>("TimerLabel {}");

@@ -18,15 +18,22 @@ void Timer::SetTimerProperties(float maxDuration, bool resetAndStop)
     _maxTimerDuration = maxDuration;
     if (resetAndStop) {
         _isRunning = false;
-        _elapsedTime = 0;
+        Reset();
     }
 }
 
 void Timer::StartTimer(bool reset)
 {
     if (reset)
-        _elapsedTime = 0;
+        Reset();
     _isRunning = true;
+}
+
+// The seconds of the run before are not new ones to tell.
+void Timer::Reset()
+{
+    _elapsedTime = 0;
+    _lastElapsedTimeInSeconds = 0;
 }
 
 void Timer::Update()

@@ -29,6 +29,7 @@ signals:
     void OnTimerTimedOut();
 
 private:
+    void Reset();
     void Update();
     void TellSeconds();
 
