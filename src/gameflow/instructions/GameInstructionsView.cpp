@@ -126,12 +126,13 @@ void GameInstructionsView::ShowCurrentInstructions()
 }
 
 // In the daily test any game that is played counts as the next step, so only that step may start.
+// The daily test keeps its own shopping list, which a practice list that waits does not hold up.
 bool GameInstructionsView::MayStart()
 {
     const GamesManager& games = GamesManager::Instance();
-    if (games.selectedGame()->module().IsWaiting())
-        return false;
-    return !games.inDailyTest() || games.dueDailyTestGame() == games.selectedGame();
+    if (games.inDailyTest())
+        return games.dueDailyTestGame() == games.selectedGame();
+    return !games.selectedGame()->module().IsWaiting();
 }
 
 } // namespace zintari

@@ -210,6 +210,26 @@ TEST_F(GroceriesTest, TheDailyStudyEndsOnceAndLeavesThePracticeListAlone)
     EXPECT_EQ(Prefs().GetString("GroceriesPractice"), LIST);
 }
 
+// A practice list that waits for its recall has nothing to do with the daily test's own list: the
+// test's instructions still lead to its study.
+TEST_F(GroceriesTest, APracticeListThatWaitsDoesNotHoldUpTheDailyStudy)
+{
+    app.SelectGame("Groceries");
+    GroceriesManager::Instance().PrepareNewGame();
+    GroceriesManager::Instance().ScheduleGame();
+    ASSERT_TRUE(GroceriesTimer::Instance().isRunning());
+
+    GamesManager& games = GamesManager::Instance();
+    games.setInDailyTest(true);
+    games.PrepareDailyTest();
+    ASSERT_EQ(games.dueDailyTestGame()->id(), "Groceries");
+    Open("GameInstructionsView");
+    TapAndSettle("BottomPanel/NextButton");
+    app.Tap("BottomPanel/StartButton");
+    app.Step(1);
+    EXPECT_EQ(app.viewName(), "CountDownView");
+}
+
 TEST_F(GroceriesTest, StudyingALostDailyListAgainDoesNotCountAsItsRecall)
 {
     GamesManager& games = GamesManager::Instance();
