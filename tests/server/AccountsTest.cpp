@@ -163,7 +163,9 @@ TEST_F(ServerAccounts, ANameWhoseSkeletonIsManyTimesLongerIsTaken)
 
 TEST_F(ServerAccounts, NamesThatLookAlikeFromAnEarlierVersionKeepSigningIn)
 {
-    const QString NAMES[] = {"Hans", "\uff28\uff41\uff4e\uff53", "Jan  Piet"};
+    // The last, of ten notes, has a skeleton six times as long.
+    const QString NAMES[] = {"Hans", "\uff28\uff41\uff4e\uff53", "Jan  Piet",
+                             u"\u266a\u266a\u266a\u266a\u266a\u266a\u266a\u266a\u266a\u266a"_s};
     _api.reset();
     {
         // As the version before left it: the names' keys only case-folded, and no skeletons.
@@ -172,7 +174,7 @@ TEST_F(ServerAccounts, NamesThatLookAlikeFromAnEarlierVersionKeepSigningIn)
         transaction.Run("DROP INDEX users_by_skeleton");
         transaction.Run("ALTER TABLE users DROP COLUMN username_skeleton");
         transaction.Run("PRAGMA user_version = 2");
-        for (int player = 0; player < 3; ++player)
+        for (int player = 0; player < std::ssize(NAMES); ++player)
             transaction.Run("INSERT INTO users (username, username_key, email, email_key, password_hash) "
                             "VALUES (?1, ?2, ?3, ?3, ?4)",
                             NAMES[player], NAMES[player].toCaseFolded(),
@@ -181,7 +183,7 @@ TEST_F(ServerAccounts, NamesThatLookAlikeFromAnEarlierVersionKeepSigningIn)
     }
     Restart();
 
-    for (int player = 0; player < 3; ++player) {
+    for (int player = 0; player < std::ssize(NAMES); ++player) {
         const QString& name = NAMES[player];
         SCOPED_TRACE(name.toStdString());
         const LoginResult result =
@@ -197,30 +199,6 @@ TEST_F(ServerAccounts, NamesThatLookAlikeFromAnEarlierVersionKeepSigningIn)
         EXPECT_TRUE(Refused(SendFrom("127.0.6.3", form, RegisterRequest{}), Refusals::USERNAME_TAKEN))
             << name;
     }
-}
-
-TEST_F(ServerAccounts, AnyNameThatAnEarlierVersionLetInLeavesTheServerAbleToStart)
-{
-    const QString name = u"\u266a\u266a\u266a\u266a\u266a\u266a\u266a\u266a\u266a\u266a"_s;
-    _api.reset();
-    {
-        // As the version before left it, with a name of ten notes that it let in.
-        Database earlier = OpenDatabase();
-        Transaction transaction(earlier);
-        transaction.Run("DROP INDEX users_by_skeleton");
-        transaction.Run("ALTER TABLE users DROP COLUMN username_skeleton");
-        transaction.Run("PRAGMA user_version = 2");
-        transaction.Run("INSERT INTO users (username, username_key, email, email_key, password_hash) "
-                        "VALUES (?1, ?1, ?2, ?2, ?3)",
-                        name, u"noten@example.org"_s, Secrets::HashPassword(PASSWORD));
-        transaction.Commit();
-    }
-    try {
-        Restart();
-    } catch (const std::exception& failure) {
-        FAIL() << "the server does not start: " << failure.what();
-    }
-    EXPECT_TRUE(LoginFrom("127.0.6.4", {.email = "noten@example.org"}, PASSWORD).success);
 }
 
 TEST_F(ServerAccounts, NamesAndAddressesAreStoredTrimmed)
