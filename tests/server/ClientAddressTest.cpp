@@ -40,6 +40,12 @@ TEST(ClientAddress, TheForwardedAddressIsTheLastOne)
         {"127.0.0.3,2001:db8::1", "2001:db8::1"},
         {"127.0.0.3, nonsense", ""},
         {"", ""},
+        // With the client's port, as some proxies write it.
+        {"10.1.1.1, 127.0.0.3:51234", "127.0.0.3"},
+        {"[2001:db8::1]:443", "2001:db8::1"},
+        {"[2001:db8::1]", "2001:db8::1"},
+        {"127.0.0.3:port", ""},
+        {"[2001:db8::1", ""},
     };
     for (const auto& [header, client] : cases)
         EXPECT_EQ(ForwardedFor(header), QHostAddress(client)) << header;
