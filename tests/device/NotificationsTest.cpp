@@ -245,6 +245,31 @@ TEST_F(Notifications, LoggingOutWipesThemAll)
     EXPECT_FALSE(NotificationManager::Instance().hasNotificationPermission());
 }
 
+// One player turns the editorial messages off and signs out; the next, in the same run, sees them on
+// and is to get them.
+TEST_F(Notifications, TheNextPlayerGetsTheEditorialMessagesThatTheSwitchShows)
+{
+    const auto lastSubscription = [this] {
+        const QStringList& calls = app.recording().pushCalls;
+        const auto last = std::ranges::find_if(calls.crbegin(), calls.crend(), [](const QString& call) {
+            return call.startsWith("SetSubscription");
+        });
+        return last == calls.crend() ? QString() : *last;
+    };
+    Open("NotificationsView");
+    app.Tap(REDACTIONAL);
+    BackAndSettle();
+    ASSERT_EQ(lastSubscription(), "SetSubscription false");
+
+    TapAndSettle("CenterPanel/LogoutButton");
+    TapAndSettle("CenterPanel/AcceptButton");
+    Register("Bert");
+    Open("NotificationsView");
+    EXPECT_TRUE(app.Shows(REDACTIONAL + "/Checkbox/Checkmark"));
+    BackAndSettle();
+    EXPECT_EQ(lastSubscription(), "SetSubscription true");
+}
+
 } // namespace
 
 } // namespace zintari

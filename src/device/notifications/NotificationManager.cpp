@@ -176,6 +176,8 @@ void NotificationManager::ClearPreferences()
          {Settings::REDACTIONAL_NOTIFICATIONS_ENABLED_ID, Settings::DAILY_NOTIFICATIONS_ENABLED_ID,
           Settings::GROCERIES_NOTIFICATIONS_ENABLED_ID, Settings::DAILY_NOTIFICATION_TIME_ID})
         Prefs().DeleteKey(key);
+    // The next player to sign in sees the editorial messages as on again, and is to get them.
+    Push().SetSubscription(Settings::redactionalNotificationsEnabled());
     Push().SetConsent(false);
 }
 
