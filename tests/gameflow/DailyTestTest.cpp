@@ -179,6 +179,23 @@ TEST_F(DailyTestTest, AClockSetBackToTheDayOfAFinishedTestOrBeforeLocksTheTestAg
     }
 }
 
+// Anna opens today's test and signs out; Bert, on the same device and day, has not played his. A test
+// that was done keeps the device locked until midnight, as a restart does.
+TEST_F(DailyTestTest, ATestOnlyBegunIsOpenForThePlayerWhoSignsInNext)
+{
+    OpenFromMenu();
+    ASSERT_EQ(app.viewName(), "DailyTestView");
+    Open("SettingsView");
+    TapAndSettle("CenterPanel/LogoutButton");
+    TapAndSettle("CenterPanel/AcceptButton");
+    Register("Bert");
+
+    EXPECT_TRUE(games().dailyTestAvailable());
+    OpenFromMenu();
+    EXPECT_EQ(app.popupName(), "");
+    EXPECT_EQ(app.viewName(), "DailyTestView");
+}
+
 } // namespace
 
 } // namespace zintari

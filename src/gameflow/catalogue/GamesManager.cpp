@@ -165,10 +165,15 @@ QString GamesManager::GetDailyTestCooldown() const
 
 void GamesManager::ClearDailyTestGamesAndProgress()
 {
+    const Preferences::Batch batch(Prefs());
+    // A test that was done keeps the device locked until midnight; one only begun locks nobody out.
+    if (!dailyTestStepsDone()) {
+        _savedDailyTestDate = {};
+        Prefs().DeleteKey(DAILY_TEST_DATE_TIME_SAVE_ID);
+    }
     _dailyTestGames.clear();
     _dailyTestProgress = 0;
     _totalDailyTestScore = 0;
-    const Preferences::Batch batch(Prefs());
     for (const QLatin1String key :
          {DAILY_TEST_GAMES_SAVE_ID, DAILY_TEST_PROGRESS_SAVE_ID, DAILY_TEST_TOTAL_SCORE_SAVE_ID})
         Prefs().DeleteKey(key);
