@@ -50,9 +50,8 @@ void MainMenuView::Show()
     games.setInDailyTest(false);
 
     const bool signedIn = UserManager::Instance().currentUser().has_value();
-    _displayTimer = signedIn && !games.dailyTestAvailable();
     SetText(_timerText, {});
-    _dailyTestButton->setUnlocked(signedIn && !_displayTimer);
+    _dailyTestButton->setUnlocked(signedIn && games.dailyTestAvailable());
     _statisticsButton->setUnlocked(signedIn);
     _friendsManagementButton->setUnlocked(signedIn);
     if (signedIn)
@@ -138,9 +137,9 @@ void MainMenuView::UpdateCountDown()
     if (!UserManager::Instance().currentUser())
         return;
     const GamesManager& games = GamesManager::Instance();
-    _displayTimer = !games.dailyTestAvailable();
-    SetText(_timerText, _displayTimer ? games.GetDailyTestCooldown() : QString());
-    _dailyTestButton->setUnlocked(!_displayTimer);
+    const bool available = games.dailyTestAvailable();
+    SetText(_timerText, available ? QString() : games.GetDailyTestCooldown());
+    _dailyTestButton->setUnlocked(available);
 }
 
 } // namespace zintari

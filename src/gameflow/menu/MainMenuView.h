@@ -33,7 +33,6 @@ private:
     MultiTargetButton* _statisticsButton = nullptr;
     MultiTargetButton* _friendsManagementButton = nullptr;
     QQuickItem* _timerText = nullptr;
-    bool _displayTimer = false;
 };
 
 } // namespace zintari
