@@ -52,6 +52,8 @@ inline constexpr Refusal
 
     UNKNOWN_PLAYER{NOT_CRITICAL, "Speler onbekend", "Deze speler is niet gevonden."},
     OWN_FRIEND{NOT_CRITICAL, "Toevoegen mislukt", "Je kunt jezelf niet als vriend toevoegen."},
+    TOO_MANY_FRIENDS{NOT_CRITICAL, "Toevoegen mislukt",
+                     "Je hebt al 200 vrienden, het hoogste aantal. Verwijder eerst een andere vriend."},
     NOT_A_FRIEND{NOT_CRITICAL, "Vergelijken mislukt", "Voeg deze speler eerst toe als vriend."},
 
     BAD_GAMETYPE{MAIN_MENU, "Spel onbekend", "De server kent dit spel niet."},

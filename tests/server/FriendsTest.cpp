@@ -1,3 +1,4 @@
+#include "server/friends/Friends.h"
 #include "server/ApiFixture.h"
 
 namespace zintari::server {
@@ -35,6 +36,32 @@ TEST_F(ServerFriends, AddingIsOneSidedAndIdempotent)
 
     EXPECT_TRUE(Send(_anna, RemoveFriendRequest{.friendUser = bert}).success);
     EXPECT_TRUE(Send(_anna, GetFriendsRequest{}).friends.isEmpty());
+}
+
+TEST_F(ServerFriends, AListOfFriendsIsFullAtItsMost)
+{
+    // Ids count up from one, so a client could otherwise befriend every player and make each
+    // friends' list and game statistics reply as large as the whole server.
+    Database database = OpenDatabase();
+    Transaction transaction(database);
+    QList<User> others;
+    for (int i = 0; i <= Friends::MAX_FRIENDS; ++i) {
+        transaction.Run("INSERT INTO users (username, username_key, email, email_key, password_hash) VALUES "
+                        "(?1, ?1, ?1, ?1, '')",
+                        QString("speler%1").arg(i));
+        others.append(User{.id = transaction.lastInsertedId()});
+    }
+    transaction.Commit();
+
+    const User last = others.takeLast();
+    for (const User& other : std::as_const(others))
+        ASSERT_TRUE(Add(other).success);
+    EXPECT_TRUE(Refused(Add(last), Refusals::TOO_MANY_FRIENDS));
+    EXPECT_TRUE(Add(others.front()).success) << "adding a friend again is still no change";
+    EXPECT_EQ(Send(_anna, GetFriendsRequest{}).friends.size(), Friends::MAX_FRIENDS);
+
+    EXPECT_TRUE(Send(_anna, RemoveFriendRequest{.friendUser = others.front()}).success);
+    EXPECT_TRUE(Add(last).success);
 }
 
 TEST_F(ServerFriends, TheSearchIsLiteralAndLeavesOutOneselfAndFriends)

@@ -35,8 +35,8 @@ GetFriendsResult Friends::List(const GetFriendsRequest& request)
     const int userId = Authenticate(transaction, request);
     GetFriendsResult result{
         .friends = Players(transaction.Query("SELECT id, username FROM friends JOIN users ON id = friend_id "
-                                             "WHERE user_id = ? ORDER BY username_key",
-                                             userId))};
+                                             "WHERE user_id = ? ORDER BY username_key LIMIT ?",
+                                             userId, MAX_FRIENDS))};
     transaction.Commit();
     return result;
 }
@@ -70,6 +70,10 @@ AddFriendResult Friends::Add(const AddFriendRequest& request)
         throw Refusals::OWN_FRIEND;
     if (!transaction.Exists("SELECT 1 FROM users WHERE id = ?", friendId))
         throw Refusals::UNKNOWN_PLAYER;
+    if (!transaction.Exists("SELECT 1 FROM friends WHERE user_id = ? AND friend_id = ?", userId, friendId) &&
+        transaction.Exists("SELECT 1 FROM friends WHERE user_id = ? LIMIT 1 OFFSET ?", userId,
+                           MAX_FRIENDS - 1))
+        throw Refusals::TOO_MANY_FRIENDS;
     transaction.Run("INSERT OR IGNORE INTO friends (user_id, friend_id) VALUES (?, ?)", userId, friendId);
     transaction.Commit();
     return {};

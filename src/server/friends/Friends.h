@@ -10,6 +10,9 @@ namespace zintari::server {
 class Friends
 {
 public:
+    /// The most friends one player can have, which also bounds every reply that lists them.
+    static constexpr int MAX_FRIENDS = 200;
+
     explicit Friends(Database& database) : _database(database) {}
 
     GetFriendsResult List(const GetFriendsRequest& request);

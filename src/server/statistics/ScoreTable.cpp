@@ -1,6 +1,7 @@
 #include "server/statistics/ScoreTable.h"
 
 #include "server/accounts/UserTable.h"
+#include "server/friends/Friends.h"
 
 namespace zintari::server {
 
@@ -56,11 +57,11 @@ QList<Score> BestScores(Transaction& transaction, int userId)
 
 QList<UserScore> FriendsBestScores(Transaction& transaction, int userId, Gametype gametype)
 {
-    Rows rows =
-        transaction.Query("SELECT id, username, score, gametype, played_at FROM friends "
-                          "JOIN best_scores AS best ON best.user_id = friend_id JOIN users ON id = friend_id "
-                          "WHERE friends.user_id = ? AND gametype = ? ORDER BY score DESC, username_key",
-                          userId, qToUnderlying(gametype));
+    Rows rows = transaction.Query(
+        "SELECT id, username, score, gametype, played_at FROM friends "
+        "JOIN best_scores AS best ON best.user_id = friend_id JOIN users ON id = friend_id "
+        "WHERE friends.user_id = ? AND gametype = ? ORDER BY score DESC, username_key LIMIT ?",
+        userId, qToUnderlying(gametype), Friends::MAX_FRIENDS);
     QList<UserScore> scores;
     while (rows.Next())
         scores.append({OtherPlayer(rows), ScoreAt(rows, 2)});
