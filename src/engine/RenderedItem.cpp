@@ -45,9 +45,14 @@ void RenderedItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGe
 void RenderedItem::itemChange(ItemChange change, const ItemChangeData& data)
 {
     QQuickItem::itemChange(change, data);
-    if (change == ItemSceneChange && data.window) {
-        connect(data.window, &QWindow::widthChanged, this, &QQuickItem::update, Qt::UniqueConnection);
-        connect(data.window, &QWindow::heightChanged, this, &QQuickItem::update, Qt::UniqueConnection);
+    if (change == ItemSceneChange && data.window && data.window != _watchedWindow) {
+        // Not by a unique connection: Qt finds out whether it is one by going through all the window's
+        // connections, which would make every item cost as much as all the others shown so far.
+        if (_watchedWindow)
+            disconnect(_watchedWindow, nullptr, this, nullptr);
+        _watchedWindow = data.window;
+        connect(data.window, &QWindow::widthChanged, this, &QQuickItem::update);
+        connect(data.window, &QWindow::heightChanged, this, &QQuickItem::update);
     } else if (change == ItemVisibleHasChanged || change == ItemDevicePixelRatioHasChanged) {
         update();
     }

@@ -2,6 +2,7 @@
 
 #include <QCache>
 #include <QImage>
+#include <QPointer>
 #include <QQuickItem>
 
 #include <functional>
@@ -32,6 +33,8 @@ private:
     QSize PixelSize() const;
 
     qint64 _shownImageKey = 0;
+    /// The window whose size changes redraw the item.
+    QPointer<QWindow> _watchedWindow;
 };
 
 /// Keeps pictures up to a number of bytes, by a key that names everything they show.
