@@ -45,10 +45,14 @@ public:
     Popup* ReportRefusal(const Error& error);
 
 private:
-    /// A reply that has a place for the account is of no use without it.
+    /// A reply that has a place for the account, or for the token that signs it in, is of no use without it.
     template <class TResult>
     static bool IsComplete(const TResult& result)
     {
+        if constexpr (requires { result.token; }) {
+            if (!result.token || result.token->isEmpty())
+                return false;
+        }
         if constexpr (requires { result.user; })
             return result.user.has_value();
         return true;
