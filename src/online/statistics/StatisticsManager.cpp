@@ -223,7 +223,9 @@ void StatisticsManager::GetGameStatistics(Gametype gametype)
         _highscore = result.highscore;
         _friendGameHighscores = result.friendScores;
         _friendsPercentage = DetermineBetterThanFriendsPercentage(_highscore, _friendGameHighscores);
-        _agePercentage = result.betterThanAgeCategoryPercent.value_or(NO_PERCENTAGE);
+        // A share beyond all players is no figure that the server can have meant.
+        const int agePercentage = result.betterThanAgeCategoryPercent.value_or(NO_PERCENTAGE);
+        _agePercentage = agePercentage >= 0 && agePercentage <= 100 ? agePercentage : NO_PERCENTAGE;
         emit OnGameStatisticsReceived();
     });
 }
