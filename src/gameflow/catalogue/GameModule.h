@@ -70,6 +70,9 @@ public:
     virtual void HandleScoreAccepted() const {}
     /// When the daily test it may be part of is dropped or composed anew.
     virtual void HandleDailyTestReplaced() const {}
+    /// When the player signs out: drops what it keeps for him alone, so that the next one on the device
+    /// does not come upon it.
+    virtual void HandleSignOut() const {}
 
 private:
     Description _description;

@@ -179,6 +179,12 @@ void GamesManager::ClearDailyTestGamesAndProgress()
         Prefs().DeleteKey(key);
 }
 
+void GamesManager::TellGamesOfSignOut() const
+{
+    for (const Game* game : _allGames)
+        game->module().HandleSignOut();
+}
+
 void GamesManager::CheckForDailyTestDifficultyIncrease()
 {
     const int level = _dailyTestAsGame.difficulty();

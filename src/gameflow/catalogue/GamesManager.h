@@ -63,6 +63,8 @@ public:
     QString GetDailyTestCooldown() const;
     /// Keeps the date, so a test begun today stays locked until midnight.
     void ClearDailyTestGamesAndProgress();
+    /// Lets every game drop what it keeps for the player who signs out.
+    void TellGamesOfSignOut() const;
 
     /// Moves the daily-test level by the total of the finished test.
     void CheckForDailyTestDifficultyIncrease();

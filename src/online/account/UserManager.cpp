@@ -119,6 +119,7 @@ void UserManager::Logout()
     _currentUser.reset();
     FacebookManager::Instance().LogOut();
     GamesManager::Instance().ClearDailyTestGamesAndProgress();
+    GamesManager::Instance().TellGamesOfSignOut();
     NotificationManager::Instance().ClearPreferences();
     setAcceptedPrivacyPolicy(false);
     StoreCredentials(0, {});

@@ -65,4 +65,10 @@ void GroceriesGame::HandleDailyTestReplaced() const
     GroceriesManager::Instance().ClearScheduledDailyTestGame();
 }
 
+// A list studied for practice is the player's own; the daily test's goes with the test.
+void GroceriesGame::HandleSignOut() const
+{
+    GroceriesManager::Instance().ClearScheduledPracticeGame();
+}
+
 } // namespace zintari

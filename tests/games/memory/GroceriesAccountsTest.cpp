@@ -1,0 +1,42 @@
+#include "gameflow/catalogue/GamesManager.h"
+#include "games/memory/groceries/GroceriesGame.h"
+#include "games/memory/groceries/GroceriesManager.h"
+#include "support/OnlineTest.h"
+
+namespace zintari {
+
+namespace {
+
+using GroceriesAccountsTest = OnlineTest;
+
+// A list that one player studied is his own: the player who signs in after him on the device must not
+// recall it, nor have his own level set by it.
+TEST_F(GroceriesAccountsTest, AStudiedListStaysWithThePlayerWhoStudiedIt)
+{
+    GroceriesManager& rules = GroceriesManager::Instance();
+    app.SelectGame("Groceries");
+    GamesManager::Instance().selectedGame()->setDifficulty(3);
+    rules.PrepareNewGame();
+    rules.ScheduleGame();
+    ASSERT_TRUE(GROCERIES_GAME.IsWaiting());
+
+    Open("SettingsView");
+    TapAndSettle("CenterPanel/LogoutButton");
+    TapAndSettle("CenterPanel/AcceptButton");
+    Register("Bert");
+
+    app.SelectGame("Groceries");
+    EXPECT_FALSE(GROCERIES_GAME.IsWaiting());
+    EXPECT_EQ(GROCERIES_GAME.FixedDifficulty(), 0);
+    EXPECT_EQ(GamesManager::Instance().SelectedPhaseId(), "Groceries1") << "his own list to study";
+
+    // Should he be offered the recall all the same, it may not move his own level.
+    if (rules.HasScheduledGame()) {
+        rules.PrepareScheduledGame();
+        EXPECT_EQ(GamesManager::Instance().selectedGame()->difficulty(), 1);
+    }
+}
+
+} // namespace
+
+} // namespace zintari
