@@ -57,7 +57,9 @@ inline constexpr Refusal
     NOT_A_FRIEND{NOT_CRITICAL, "Vergelijken mislukt", "Voeg deze speler eerst toe als vriend."},
 
     BAD_GAMETYPE{MAIN_MENU, "Spel onbekend", "De server kent dit spel niet."},
-    BAD_SCORE{MAIN_MENU, "Score ongeldig", "Deze score kon niet worden opgeslagen."};
+    BAD_SCORE{MAIN_MENU, "Score ongeldig", "Deze score kon niet worden opgeslagen."},
+    TOO_MANY_SCORES{MAIN_MENU, "Score niet opgeslagen",
+                    "Van dit spel zijn het afgelopen etmaal al 500 scores opgeslagen. Probeer het later opnieuw."};
 // clang-format on
 
 } // namespace Refusals

@@ -69,6 +69,26 @@ TEST_F(ServerStatistics, ABadHashKindOrScoreIsRefusedAndNotStored)
     EXPECT_TRUE(Stats(_anna).recentScores.isEmpty());
 }
 
+TEST_F(ServerStatistics, AKindTakesFiveHundredScoresADayFromOnePlayer)
+{
+    // Else one account could fill the disk, for every player, as fast as the server stores.
+    const auto submitMany = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            ASSERT_TRUE(Submit(_anna, i % 100).success) << i;
+    };
+    submitMany(250);
+    _now += std::chrono::hours(12);
+    submitMany(250);
+    _now += std::chrono::hours(11);
+    EXPECT_TRUE(Refused(Submit(_anna, 1), Refusals::TOO_MANY_SCORES));
+    EXPECT_TRUE(Submit(_anna, 1, Gametype::CORRECTION).success) << "another kind has its own day";
+    EXPECT_TRUE(Submit(Register("Bert"), 1).success) << "and another player his own";
+
+    _now += std::chrono::hours(1);
+    submitMany(250);
+    EXPECT_TRUE(Refused(Submit(_anna, 1), Refusals::TOO_MANY_SCORES));
+}
+
 TEST_F(ServerStatistics, TheAgePercentageFollowsHighScoresAndYearsOfBirth)
 {
     const User peer = Register("Bert", 1959);

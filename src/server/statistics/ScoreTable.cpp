@@ -42,6 +42,14 @@ QList<Score> RecentScores(Transaction& transaction, int userId, Gametype gametyp
                                     userId, qToUnderlying(gametype), maxCount));
 }
 
+std::optional<Time> TimeOfNewestScore(Transaction& transaction, int userId, Gametype gametype, int count)
+{
+    Rows row = transaction.Query("SELECT played_at FROM scores WHERE user_id = ? AND gametype = ? ORDER BY "
+                                 "number DESC LIMIT 1 OFFSET ?",
+                                 userId, qToUnderlying(gametype), count - 1);
+    return row.Next() ? std::optional(row.Moment(0)) : std::nullopt;
+}
+
 std::optional<int> BestScore(Transaction& transaction, int userId, Gametype gametype)
 {
     Rows row = transaction.Query("SELECT score FROM best_scores WHERE user_id = ? AND gametype = ?", userId,

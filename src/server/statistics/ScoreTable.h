@@ -13,6 +13,9 @@ void StoreScore(Transaction& transaction, int userId, Gametype gametype, int sco
 /// Newest first.
 QList<Score> RecentScores(Transaction& transaction, int userId, Gametype gametype, int maxCount);
 
+/// When the player's `count`th newest score of this kind was played; nothing when he has fewer.
+std::optional<Time> TimeOfNewestScore(Transaction& transaction, int userId, Gametype gametype, int count);
+
 /// Nothing when the player has no score of this kind.
 std::optional<int> BestScore(Transaction& transaction, int userId, Gametype gametype);
 

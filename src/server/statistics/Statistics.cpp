@@ -11,6 +11,10 @@ namespace zintari::server {
 namespace {
 
 constexpr int GRAPH_POINTS = 10;
+/// Far more games of one kind than anyone plays in a day, and few enough that one account cannot
+/// fill the disk by sending scores as fast as they are stored.
+constexpr int MAX_SCORES_A_DAY = 500;
+constexpr std::chrono::hours DAY{24};
 
 Gametype ValidGametype(Gametype gametype)
 {
@@ -30,10 +34,16 @@ SubmitScoreResult Statistics::Submit(const SubmitScoreRequest& request)
         request.hash != QuorvanUtils::GenerateHash(user, request.score))
         throw Refusals::BAD_SCORE;
 
+    const Time now = _clock();
+    if (const std::optional<Time> oldest =
+            TimeOfNewestScore(transaction, user.id, gametype, MAX_SCORES_A_DAY);
+        oldest && now - *oldest < DAY)
+        throw Refusals::TOO_MANY_SCORES;
+
     // The app adds the new score to the graph itself.
     const QList<Score> earlier = RecentScores(transaction, user.id, gametype, GRAPH_POINTS - 1);
     const std::optional<int> best = BestScore(transaction, user.id, gametype);
-    StoreScore(transaction, user.id, gametype, request.score, _clock());
+    StoreScore(transaction, user.id, gametype, request.score, now);
     transaction.Commit();
 
     if (!best || request.score > *best) {
