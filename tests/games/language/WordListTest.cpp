@@ -60,6 +60,37 @@ TEST(WordListTest, NoTwoLetterRainWordsHaveTheSameLetters)
         EXPECT_EQ(std::exchange(wordByLetters[SortedLetters(word)], word), "") << word.toStdString();
 }
 
+// A player who sees another everyday word in the falling letters would be told that he is wrong. Words whose
+// letters spell only rare ones are listed, with those, beside this test.
+TEST(WordListTest, NoLetterRainWordSpellsAnotherWordThatAPlayerWouldSee)
+{
+    QHash<QString, QStringList> dictionaryByLetters;
+    QFile dictionary("/usr/share/dict/dutch");
+    ASSERT_TRUE(dictionary.open(QIODevice::ReadOnly)) << "The package wdutch is missing";
+    for (const QString& word : QString::fromUtf8(dictionary.readAll()).split(u'\n')) {
+        if (!word.isEmpty() && word == word.toLower())
+            dictionaryByLetters[SortedLetters(word)].append(word);
+    }
+
+    QFile rareFile(ZINTARI_SOURCE_DIR "/tests/games/language/RareAnagrams.txt");
+    ASSERT_TRUE(rareFile.open(QIODevice::ReadOnly));
+    QSet<QString> rare;
+    for (const QString& line : QString::fromUtf8(rareFile.readAll()).split(u'\n')) {
+        if (!line.isEmpty() && !line.startsWith(u'#'))
+            rare.insert(line.section(u'\t', 0, 0));
+    }
+
+    for (const QString& word : WordsOfLength(6) + WordsOfLength(8) + WordsOfLength(10)) {
+        QStringList others = dictionaryByLetters.value(SortedLetters(word));
+        others.removeAll(word);
+        if (!others.isEmpty()) {
+            EXPECT_TRUE(rare.remove(word))
+                << word.toStdString() << " also spells " << others.join(u' ').toStdString();
+        }
+    }
+    EXPECT_THAT(rare, IsEmpty()) << "listed as rare, but in no list or spelling no other word";
+}
+
 using WordStoreTest = AppTest;
 
 TEST_F(WordStoreTest, StartUpGivesEachLevelItsList)
