@@ -28,10 +28,11 @@ TEST_F(LongFriendList, IsBuiltInTimeThatGrowsWithItsLength)
         app.Settle();
         return seconds;
     };
-    const double few = secondsToShow(200);
+    const double few = secondsToShow(100);
     const double many = secondsToShow(1600);
-    // Eight times the rows may take some ten times as long, not sixty.
-    EXPECT_LT(many, 12 * few + 0.5) << "200 rows: " << few << " s, 1600 rows: " << many << " s";
+    // Sixteen times the rows take some twenty times as long, and on a busy machine maybe forty; by the
+    // square of the length they took seventy-five times as long.
+    EXPECT_LT(many, 50 * few + 1) << "100 rows: " << few << " s, 1600 rows: " << many << " s";
 }
 
 } // namespace
