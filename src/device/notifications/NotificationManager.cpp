@@ -8,6 +8,8 @@
 #include "online/account/UserManager.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
+
 namespace zintari {
 
 using namespace LanguageTextIDs;
@@ -60,8 +62,9 @@ double SecondsUntilGameReminder()
 
 NotificationManager::Time NotificationManager::Time::Parse(const QString& text)
 {
+    // Read as the notifications screen reads it, so that a damaged value gives the time that it shows.
     const QStringList parts = text.split(u':');
-    return {parts.value(0).toInt(), parts.value(1).toInt()};
+    return {std::clamp(parts.value(0).toInt(), 0, 23), std::clamp(parts.value(1).toInt(), 0, 59)};
 }
 
 void NotificationManager::Init()
@@ -95,7 +98,9 @@ void NotificationManager::ScheduleDailyNotifications(bool forcedReschedule)
         return;
     const QString timeText = Settings::dailyNotificationTime();
     const QDateTime now = Now();
-    if (!forcedReschedule && timeText == _currentTimeSchedule && now.date() <= _lastScheduleDate)
+    // The scheduler keeps instants, which a new time zone leaves at the old zone's hour.
+    if (!forcedReschedule && timeText == _currentTimeSchedule && now.date() <= _lastScheduleDate &&
+        now.offsetFromUtc() == _lastScheduleOffset)
         return;
 
     CancelDailyNotifications();
@@ -109,6 +114,7 @@ void NotificationManager::ScheduleDailyNotifications(bool forcedReschedule)
     }
     _currentTimeSchedule = timeText;
     _lastScheduleDate = now.date();
+    _lastScheduleOffset = now.offsetFromUtc();
 }
 
 void NotificationManager::CancelDailyNotifications()
@@ -176,9 +182,10 @@ void NotificationManager::ClearPreferences()
          {Settings::REDACTIONAL_NOTIFICATIONS_ENABLED_ID, Settings::DAILY_NOTIFICATIONS_ENABLED_ID,
           Settings::GROCERIES_NOTIFICATIONS_ENABLED_ID, Settings::DAILY_NOTIFICATION_TIME_ID})
         Prefs().DeleteKey(key);
-    // The next player to sign in sees the editorial messages as on again, and is to get them.
-    Push().SetSubscription(Settings::redactionalNotificationsEnabled());
+    // The next player to sign in sees the editorial messages as on again, and is to get them once he
+    // consents; this player's consent goes first, or the device would be subscribed on it.
     Push().SetConsent(false);
+    Push().SetSubscription(Settings::redactionalNotificationsEnabled());
 }
 
 void NotificationManager::HandleApplicationPause(bool paused)

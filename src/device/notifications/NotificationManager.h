@@ -49,6 +49,7 @@ private:
     /// The time for which the daily reminders are scheduled; none while they are not.
     std::optional<QString> _currentTimeSchedule;
     QDate _lastScheduleDate;
+    int _lastScheduleOffset = 0;
 };
 
 } // namespace zintari

@@ -52,7 +52,9 @@ void GroceriesGame::ForgetExpiredWait() const
 
 double GroceriesGame::SecondsUntilReminder() const
 {
-    return GroceriesTimer::Instance().remainingTime();
+    // A stopped timer keeps its time, but there is no wait left to remind of.
+    const GroceriesTimer& timer = GroceriesTimer::Instance();
+    return timer.isRunning() ? timer.remainingTime() : 0;
 }
 
 void GroceriesGame::HandleScoreAccepted() const
