@@ -308,6 +308,27 @@ TEST_F(Notifications, AChangeOfTimeZoneMovesTheRemindersToTheNewZonesClock)
         << "renewed: " << renewed;
 }
 
+// The reminders are set in Amsterdam on the day before summer time begins; the device then moves to
+// Algiers, which keeps to one hour ahead of UTC all year, and the app comes back on the same day. Each
+// coming reminder is to be at 19:00 there, the one after the night of the change too.
+TEST_F(Notifications, AMoveToAZoneWithoutSummerTimeMovesTheRemindersToItsClock)
+{
+    ReturnAt("2027-03-27T10:00");
+    ASSERT_EQ(pending.size(), 7);
+    const qint64 scheduledAt = Now().toMSecsSinceEpoch();
+    app.recording().schedulerCalls.clear();
+    const ScopedEnvironment algiers("TZ", "Africa/Algiers");
+    app.Suspend(60);
+    const bool renewed = app.recording().schedulerCalls.contains("Schedule 0");
+    const qint64 from = renewed ? Now().toMSecsSinceEpoch() : scheduledAt;
+    QStringList due;
+    for (const LocalNotification& notification : pending)
+        due.append(QDateTime::fromMSecsSinceEpoch(from + notification.delayMs).toString("dd HH:mm"));
+    EXPECT_EQ(due, QStringList(
+                       {"27 19:00", "28 19:00", "29 19:00", "30 19:00", "31 19:00", "01 19:00", "02 19:00"}))
+        << "renewed: " << renewed;
+}
+
 // A stored time out of range, as a damaged preferences file holds it: the reminders are to come at the
 // time that the notifications screen reads from it and shows, and none in the past.
 TEST_F(Notifications, ADamagedTimeIsReadAlikeByTheScreenAndTheReminders)

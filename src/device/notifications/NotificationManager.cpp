@@ -8,6 +8,8 @@
 #include "online/account/UserManager.h"
 #include "platform/Platform.h"
 
+#include <QTimeZone>
+
 #include <algorithm>
 
 namespace zintari {
@@ -98,9 +100,10 @@ void NotificationManager::ScheduleDailyNotifications(bool forcedReschedule)
         return;
     const QString timeText = Settings::dailyNotificationTime();
     const QDateTime now = Now();
-    // The scheduler keeps instants, which a new time zone leaves at the old zone's hour.
+    // The scheduler keeps instants, which a new time zone leaves at the old zone's hour: also one of
+    // today's offset whose summer time comes on another day, or never.
     if (!forcedReschedule && timeText == _currentTimeSchedule && now.date() <= _lastScheduleDate &&
-        now.offsetFromUtc() == _lastScheduleOffset)
+        now.offsetFromUtc() == _lastScheduleOffset && QTimeZone::systemTimeZoneId() == _lastScheduleZone)
         return;
 
     CancelDailyNotifications();
@@ -115,6 +118,7 @@ void NotificationManager::ScheduleDailyNotifications(bool forcedReschedule)
     _currentTimeSchedule = timeText;
     _lastScheduleDate = now.date();
     _lastScheduleOffset = now.offsetFromUtc();
+    _lastScheduleZone = QTimeZone::systemTimeZoneId();
 }
 
 void NotificationManager::CancelDailyNotifications()

@@ -50,6 +50,7 @@ private:
     std::optional<QString> _currentTimeSchedule;
     QDate _lastScheduleDate;
     int _lastScheduleOffset = 0;
+    QByteArray _lastScheduleZone;
 };
 
 } // namespace zintari
