@@ -89,6 +89,33 @@ TEST_F(ServerStatistics, AKindTakesFiveHundredScoresADayFromOnePlayer)
     EXPECT_TRUE(Refused(Submit(_anna, 1), Refusals::TOO_MANY_SCORES));
 }
 
+// An older version let a player befriend any number of others. His share of friends beaten is worked
+// out from the friends' best scores in the reply, so those must be all of them, or at least a fair part.
+TEST_F(ServerStatistics, AnOlderListOfMoreFriendsThanTheMostGivesTheirScoresFairly)
+{
+    constexpr int FRIENDS = 300;
+    Database database = OpenDatabase();
+    Transaction transaction(database);
+    for (int i = 1; i <= FRIENDS; ++i) {
+        transaction.Run("INSERT INTO users (username, username_key, email, email_key, password_hash) VALUES "
+                        "(?1, ?1, ?1, ?1, '')",
+                        QString("speler%1").arg(i, 3, 10, QChar('0')));
+        const int id = transaction.lastInsertedId();
+        transaction.Run("INSERT INTO friends (user_id, friend_id) VALUES (?, ?)", _anna.id, id);
+        transaction.Run("INSERT INTO best_scores (user_id, gametype, score, played_at) VALUES (?, ?, ?, 0)",
+                        id, qToUnderlying(Gametype::TILE), i % 2 ? i : FRIENDS + i);
+    }
+    transaction.Commit();
+    // Every other friend, by name, is beaten.
+    ASSERT_TRUE(Submit(_anna, FRIENDS).success);
+
+    const QList<UserScore> friends = Stats(_anna).friendScores;
+    const auto beaten =
+        std::ranges::count_if(friends, [](const UserScore& entry) { return entry.score.score <= FRIENDS; });
+    ASSERT_FALSE(friends.isEmpty());
+    EXPECT_EQ(100 * beaten / friends.size(), 50) << beaten << " of " << friends.size() << " beaten";
+}
+
 TEST_F(ServerStatistics, TheAgePercentageFollowsHighScoresAndYearsOfBirth)
 {
     const User peer = Register("Bert", 1959);

@@ -66,9 +66,12 @@ QList<Score> BestScores(Transaction& transaction, int userId)
 QList<UserScore> FriendsBestScores(Transaction& transaction, int userId, Gametype gametype)
 {
     Rows rows = transaction.Query(
+        // The friends that the friends' list shows, also where data of an older version holds more.
         "SELECT id, username, score, gametype, played_at FROM friends "
         "JOIN best_scores AS best ON best.user_id = friend_id JOIN users ON id = friend_id "
-        "WHERE friends.user_id = ? AND gametype = ? ORDER BY score DESC, username_key LIMIT ?",
+        "WHERE friends.user_id = ?1 AND gametype = ?2 AND friend_id IN (SELECT friend_id FROM friends "
+        "JOIN users ON id = friend_id WHERE user_id = ?1 ORDER BY username_key LIMIT ?3) "
+        "ORDER BY score DESC, username_key",
         userId, qToUnderlying(gametype), Friends::MAX_FRIENDS);
     QList<UserScore> scores;
     while (rows.Next())
