@@ -81,6 +81,16 @@ protected:
     /// A second connection, for a look behind the operations.
     Database OpenDatabase() const { return {_options.dataDir + "/zintari.sqlite", ""}; }
 
+    /// A player made straight in the data, as a server with many players holds them, without password or
+    /// token; returns his id.
+    static int StorePlayer(Transaction& transaction, const QString& name)
+    {
+        transaction.Run("INSERT INTO users (username, username_key, email, email_key, password_hash) VALUES "
+                        "(?1, ?1, ?1, ?1, '')",
+                        name);
+        return transaction.lastInsertedId();
+    }
+
     QTemporaryDir _folder;
     Options _options{.dataDir = _folder.filePath("data")};
     Time _now{std::chrono::sys_days{std::chrono::year{2027} / 3 / 9}};

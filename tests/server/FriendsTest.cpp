@@ -46,10 +46,7 @@ TEST_F(ServerFriends, AListOfFriendsIsFullAtItsMost)
     Transaction transaction(database);
     QList<User> others;
     for (int i = 0; i <= Friends::MAX_FRIENDS; ++i) {
-        transaction.Run("INSERT INTO users (username, username_key, email, email_key, password_hash) VALUES "
-                        "(?1, ?1, ?1, ?1, '')",
-                        QString("speler%1").arg(i));
-        others.append(User{.id = transaction.lastInsertedId()});
+        others.append(User{.id = StorePlayer(transaction, QString("speler%1").arg(i))});
     }
     transaction.Commit();
 
@@ -82,11 +79,8 @@ TEST_F(ServerFriends, TheSearchGivesFiftyAtMostWithTheExactNameFirst)
     const User jan = Register("Jan");
     Database database = OpenDatabase();
     Transaction transaction(database);
-    for (int i = 0; i < 60; ++i) {
-        transaction.Run("INSERT INTO users (username, username_key, email, email_key, password_hash) VALUES "
-                        "(?1, ?1, ?1, ?1, '')",
-                        QString("arjan%1").arg(i));
-    }
+    for (int i = 0; i < 60; ++i)
+        StorePlayer(transaction, QString("arjan%1").arg(i));
     transaction.Commit();
 
     const QList<User> found = Find("jan");

@@ -97,10 +97,7 @@ TEST_F(ServerStatistics, AnOlderListOfMoreFriendsThanTheMostGivesTheirScoresFair
     Database database = OpenDatabase();
     Transaction transaction(database);
     for (int i = 1; i <= FRIENDS; ++i) {
-        transaction.Run("INSERT INTO users (username, username_key, email, email_key, password_hash) VALUES "
-                        "(?1, ?1, ?1, ?1, '')",
-                        QString("speler%1").arg(i, 3, 10, QChar('0')));
-        const int id = transaction.lastInsertedId();
+        const int id = StorePlayer(transaction, QString("speler%1").arg(i, 3, 10, QChar('0')));
         transaction.Run("INSERT INTO friends (user_id, friend_id) VALUES (?, ?)", _anna.id, id);
         transaction.Run("INSERT INTO best_scores (user_id, gametype, score, played_at) VALUES (?, ?, ?, 0)",
                         id, qToUnderlying(Gametype::TILE), i % 2 ? i : FRIENDS + i);
