@@ -10,7 +10,48 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
-using ServerAccounts = ApiFixture;
+
+/// A player as the first version of the data stored him: keys only case-folded, and nothing trimmed.
+struct FirstVersionPlayer
+{
+    int id;
+    QString username, usernameKey, email, emailKey;
+};
+
+class ServerAccounts : public ApiFixture
+{
+protected:
+    /// Starts the server on the data of its first version, holding these players; each player's token
+    /// is his id.
+    void StartFromFirstVersion(std::initializer_list<FirstVersionPlayer> players)
+    {
+        _api.reset();
+        for (const QString& file : QDir(_options.dataDir).entryList({"zintari.sqlite*"}))
+            ASSERT_TRUE(QFile::remove(_options.dataDir + "/" + file));
+        {
+            Database earlier(_options.dataDir + "/zintari.sqlite", R"(
+                BEGIN;
+                CREATE TABLE users (id INTEGER PRIMARY KEY AUTOINCREMENT, username TEXT NOT NULL,
+                    username_key TEXT NOT NULL UNIQUE, email TEXT NOT NULL, email_key TEXT NOT NULL UNIQUE,
+                    password_hash TEXT NOT NULL, yob INTEGER, sex TEXT) STRICT;
+                CREATE TABLE tokens (user_id INTEGER NOT NULL REFERENCES users, token_hash BLOB NOT NULL,
+                    PRIMARY KEY (user_id, token_hash)) STRICT, WITHOUT ROWID;
+                PRAGMA user_version = 1;
+                COMMIT;)");
+            Transaction transaction(earlier);
+            for (const FirstVersionPlayer& player : players) {
+                transaction.Run("INSERT INTO users (id, username, username_key, email, email_key, "
+                                "password_hash) VALUES (?, ?, ?, ?, ?, '')",
+                                player.id, player.username, player.usernameKey, player.email,
+                                player.emailKey);
+                transaction.Run("INSERT INTO tokens VALUES (?, ?)", player.id,
+                                Secrets::HashToken(QString::number(player.id)));
+            }
+            transaction.Commit();
+        }
+        Restart();
+    }
+};
 
 TEST_F(ServerAccounts, EachDeviceKeepsItsTokenOverARestart)
 {
@@ -212,30 +253,11 @@ TEST_F(ServerAccounts, NamesAndAddressesAreStoredTrimmed)
 
 TEST_F(ServerAccounts, NamesThatAnEarlierVersionStoredUntrimmedAreTakenTrimmed)
 {
-    _api.reset();
-    for (const QString& file : QDir(_options.dataDir).entryList({"zintari.sqlite*"}))
-        ASSERT_TRUE(QFile::remove(_options.dataDir + "/" + file));
-    {
-        Database earlier(_options.dataDir + "/zintari.sqlite", R"(
-            BEGIN;
-            CREATE TABLE users (id INTEGER PRIMARY KEY AUTOINCREMENT, username TEXT NOT NULL,
-                username_key TEXT NOT NULL UNIQUE, email TEXT NOT NULL, email_key TEXT NOT NULL UNIQUE,
-                password_hash TEXT NOT NULL, yob INTEGER, sex TEXT) STRICT;
-            CREATE TABLE tokens (user_id INTEGER NOT NULL REFERENCES users, token_hash BLOB NOT NULL,
-                PRIMARY KEY (user_id, token_hash)) STRICT, WITHOUT ROWID;
-            INSERT INTO users (id, username, username_key, email, email_key, password_hash) VALUES
-                (1, 'anna ', 'anna ', 'anna@example.org ', 'anna@example.org ', ''),
-                (2, 'bert ', 'bert ', 'b1@example.org', 'b1@example.org', ''),
-                (3, 'Bert', 'bert', 'b2@example.org', 'b2@example.org', '');
-            PRAGMA user_version = 1;
-            COMMIT;)");
-        Transaction transaction(earlier);
-        transaction.Run("INSERT INTO tokens VALUES (1, ?)", Secrets::HashToken("oud"));
-        transaction.Commit();
-    }
-    Restart();
+    StartFromFirstVersion({{1, "anna ", "anna ", "anna@example.org ", "anna@example.org "},
+                           {2, "bert ", "bert ", "b1@example.org", "b1@example.org"},
+                           {3, "Bert", "bert", "b2@example.org", "b2@example.org"}});
 
-    EXPECT_EQ(AutoLogin({.id = 1, .token = "oud"}).user,
+    EXPECT_EQ(AutoLogin({.id = 1, .token = "1"}).user,
               (User{.id = 1, .username = "anna", .email = "anna@example.org"}));
     for (const char* name : {"Anna", "BERT", "bert "}) {
         const User form{.username = name, .email = "nieuw@example.org", .password = PASSWORD};
@@ -243,6 +265,41 @@ TEST_F(ServerAccounts, NamesThatAnEarlierVersionStoredUntrimmedAreTakenTrimmed)
     }
     const User form{.username = "Anneke", .email = "ANNA@example.org", .password = PASSWORD};
     EXPECT_TRUE(Refused(Send(form, RegisterRequest{}), Refusals::EMAIL_TAKEN));
+}
+
+// The profile screen sends the name and address it shows with every change. A player whose name or
+// address the upgrade had to leave untrimmed beside another's, or whose address today's rules refuse,
+// still changes his year of birth and his password.
+TEST_F(ServerAccounts, AnOlderPlayerChangesHisProfileWithTheNameAndAddressItShows)
+{
+    StartFromFirstVersion({{1, "bert ", "bert ", "b1@example.org", "b1@example.org"},
+                           {2, "Bert", "bert", "b2@example.org", "b2@example.org"},
+                           {3, "Carla", "carla", "c@example.org ", "c@example.org "},
+                           {4, "Carla2", "carla2", "c@example.org", "c@example.org"},
+                           {5, "Dirk", "dirk", "Dirk <d@example.org>", "dirk <d@example.org>"}});
+
+    for (int id = 1; id <= 5; ++id) {
+        const LoginResult signedIn = AutoLogin({.id = id, .token = QString::number(id)});
+        ASSERT_TRUE(signedIn.success) << id;
+        User stored = signedIn.user.value();
+        stored.token = QString::number(id);
+        SCOPED_TRACE(stored.username->toStdString() + " / " + stored.email->toStdString());
+        for (User changes : {User{.yob = 1950}, User{.password = "nieuwer"}}) {
+            changes.username = stored.username;
+            changes.email = stored.email;
+            const UpdateUserResult result = Update(stored, changes);
+            EXPECT_TRUE(result.success) << WriteJson(result).toStdString();
+            if (result.updatedToken && !result.updatedToken->isEmpty())
+                stored.token = result.updatedToken;
+        }
+        EXPECT_EQ(AutoLogin(stored).user,
+                  (User{.id = id, .username = stored.username, .email = stored.email, .yob = 1950}));
+    }
+    // A real change of either is still checked.
+    const LoginResult signedIn = Login({.email = "b1@example.org"}, "nieuwer");
+    User bert = signedIn.user.value();
+    bert.token = signedIn.token;
+    EXPECT_TRUE(Refused(Update(bert, {.username = "BERT"}), Refusals::USERNAME_TAKEN));
 }
 
 TEST_F(ServerAccounts, APlayerKeepsTenTokensAndTheOneUsedLongestAgoEndsFirst)

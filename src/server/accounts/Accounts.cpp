@@ -32,11 +32,19 @@ void RequireUnique(Transaction& transaction, const User& before, const User& aft
         throw Refusals::USERNAME_TAKEN;
 }
 
+/// The profile screen sends the name and address it shows along with every change. One that differs
+/// from the stored one only in blanks at its ends is no change: an earlier version stored some that
+/// today's rules refuse, or whose trimmed form now belongs to another player.
+bool Changes(const std::optional<QString>& stored, const std::optional<QString>& sent)
+{
+    return sent && !(stored && stored->trimmed() == sent->trimmed());
+}
+
 User WithChanges(User user, const User& changes, Time now)
 {
-    if (changes.username)
+    if (Changes(user.username, changes.username))
         user.username = ValidUsername(changes.username);
-    if (changes.email)
+    if (Changes(user.email, changes.email))
         user.email = ValidNewEmail(changes.email);
     if (changes.yob)
         user.yob = ValidYearOfBirth(*changes.yob, now);
