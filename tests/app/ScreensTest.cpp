@@ -12,15 +12,18 @@ namespace zintari {
 
 namespace {
 
-// In pixels: at each of the three sizes a pixel is two layout units.
-constexpr qreal MIN_TAP_SIZE = 132 / 2 - 1;
+// In layout units, which the screen scales to fit the window.
+constexpr qreal MIN_TAP_SIZE = 132 - 2;
 
-class ScreensTest : public OnlineTest, public testing::WithParamInterface<int>
+/// Phones of three heights, and a tablet held sideways.
+const QSize SIZES[] = {{540, 720}, {540, 960}, {540, 1170}, {1280, 800}};
+
+class ScreensTest : public OnlineTest, public testing::WithParamInterface<QSize>
 {
 protected:
     ScreensTest()
     {
-        Engine::Current().window().resize(540, GetParam());
+        Engine::Current().window().resize(GetParam());
         QCoreApplication::processEvents();
     }
 
@@ -38,7 +41,7 @@ protected:
             }
         }
         for (const QQuickItem* item : TappableItems(app.top())) {
-            const QSizeF size = item->size() / 2;
+            const QSizeF size = item->size();
             EXPECT_GE(std::min(size.width(), size.height()), MIN_TAP_SIZE) << qPrintable(item->objectName());
         }
     }
@@ -116,8 +119,11 @@ TEST_P(ScreensTest, AMarkCoversNeitherALongWordNorTheTimeBarOfWordSearcher)
     EXPECT_FALSE(mark.intersects(WindowRect(app.Find("CenterPanel/TargetWordPanel/LowerPanel"))));
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, ScreensTest, testing::Values(720, 960, 1170),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreensTest, testing::ValuesIn(SIZES),
+                         [](const testing::TestParamInfo<QSize>& size) {
+                             return std::to_string(size.param.width()) + "x" +
+                                    std::to_string(size.param.height());
+                         });
 
 } // namespace
 
