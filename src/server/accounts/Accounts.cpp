@@ -108,8 +108,9 @@ RegisterResult Accounts::Register(const RegisterRequest& request, const QString&
         SaveProfile(transaction, user, user);
         token = IssueToken(transaction, user.id);
         transaction.Commit();
-    } catch (const DiskFull&) {
-        // Asked to try again later, the player made no account to count.
+    } catch (...) {
+        // No account was made to count: another registration took the name or address while this one
+        // was hashed, or the player is asked to try again later.
         _registrations.Withdraw(client);
         throw;
     }
