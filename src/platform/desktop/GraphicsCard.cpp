@@ -47,8 +47,10 @@ bool ServerDrawsOnDevice(xcb_connection_t* connection)
 GraphicsFacts ReadGraphicsFacts()
 {
     GraphicsFacts facts{.hasDevice = HasDevice()};
-    if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
-        facts.displayDrawsOnDevice = ServerDrawsOnDevice(x11->connection());
+    // The offscreen platform offers the interface without a connection.
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (xcb_connection_t* connection = x11 ? x11->connection() : nullptr)
+        facts.displayDrawsOnDevice = ServerDrawsOnDevice(connection);
     return facts;
 }
 
