@@ -302,6 +302,25 @@ TEST_F(ServerAccounts, AnOlderPlayerChangesHisProfileWithTheNameAndAddressItShow
     EXPECT_TRUE(Refused(Update(bert, {.username = "BERT"}), Refusals::USERNAME_TAKEN));
 }
 
+// Once the other player has left the trimmed name and address, the one whose were left untrimmed beside
+// them gets them trimmed at his next change.
+TEST_F(ServerAccounts, APlayerTrimsHisNameAndAddressOnceTheyAreFree)
+{
+    StartFromFirstVersion({{1, "bert ", "bert ", "c@example.org ", "c@example.org "},
+                           {2, "Bert", "bert", "c@example.org", "c@example.org"}});
+    User bert = AutoLogin({.id = 1, .token = "1"}).user.value();
+    bert.token = "1";
+    ASSERT_TRUE(Update(bert, {.username = "bert", .email = "c@example.org", .yob = 1950}).success);
+    ASSERT_EQ(AutoLogin(bert).user.value().username, "bert ");
+
+    User other{.id = 2, .token = "2"};
+    ASSERT_TRUE(Update(other, {.username = "Robert", .email = "r@example.org"}).success);
+    EXPECT_TRUE(Update(bert, {.username = "bert", .email = "c@example.org"}).success);
+    const User stored = AutoLogin(bert).user.value();
+    EXPECT_EQ(stored.username, "bert");
+    EXPECT_EQ(stored.email, "c@example.org");
+}
+
 TEST_F(ServerAccounts, APlayerKeepsTenTokensAndTheOneUsedLongestAgoEndsFirst)
 {
     const User phone = Register("Anna");

@@ -73,29 +73,6 @@ TEST_F(ServerRequestsAtOnce, OfTwoRegistrationsOfOneNameAtOnceOneGetsIt)
     }
 }
 
-TEST_F(ServerRequestsAtOnce, TheLoserOfARaceForANameIsNoRegistrationToCount)
-{
-    // One address sends the same name twice at once; the one that finds it taken made no account.
-    const QString home = "127.0.4.1";
-    std::array<RegisterResult, 2> results;
-    AtOnce(2, [&](int i) {
-        const User form{
-            .username = "Dubbel", .email = QString("dubbel%1@example.org").arg(i), .password = PASSWORD};
-        results[i] = SendFrom(home, form, RegisterRequest{});
-    });
-    ASSERT_NE(results[0].success, results[1].success);
-    const RegisterResult& loser = results[0].success ? results[1] : results[0];
-    EXPECT_TRUE(Refused(loser, Refusals::USERNAME_TAKEN));
-    // Four more make five accounts in the hour, which an address may make.
-    for (int i = 0; i < 4; ++i) {
-        const User form{.username = QString("Huis%1").arg(i),
-                        .email = QString("huis%1@example.org").arg(i),
-                        .password = PASSWORD};
-        const RegisterResult result = SendFrom(home, form, RegisterRequest{});
-        EXPECT_TRUE(result.success) << i << " " << WriteJson(result).toStdString();
-    }
-}
-
 } // namespace
 
 } // namespace zintari::server

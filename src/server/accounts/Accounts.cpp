@@ -53,6 +53,27 @@ User WithChanges(User user, const User& changes, Time now)
     return user;
 }
 
+/// A name or address that an earlier version stored untrimmed, sent back as it stands, is stored trimmed
+/// once its trimmed form is valid and nobody else's; till then it stays as it is.
+User TrimmedWherePossible(Transaction& transaction, const User& user, const User& changes)
+{
+    User result = user;
+    const auto attempt = [&](auto field, auto valid) {
+        if (!(changes.*field) || !(user.*field))
+            return;
+        try {
+            User trimmed = result;
+            trimmed.*field = valid(user.*field);
+            RequireUnique(transaction, result, trimmed);
+            result = trimmed;
+        } catch (const Refusal&) {
+        }
+    };
+    attempt(&User::username, ValidUsername);
+    attempt(&User::email, ValidNewEmail);
+    return result;
+}
+
 void SaveProfile(Transaction& transaction, const User& before, const User& after)
 {
     if (after.username != before.username)
@@ -108,9 +129,10 @@ RegisterResult Accounts::Register(const RegisterRequest& request, const QString&
         SaveProfile(transaction, user, user);
         token = IssueToken(transaction, user.id);
         transaction.Commit();
-    } catch (...) {
-        // No account was made to count: another registration took the name or address while this one
-        // was hashed, or the player is asked to try again later.
+    } catch (const DiskFull&) {
+        // Asked to try again later, the player made no account to count. One that lost its name or
+        // address to another while it was hashed still counts: it cost a hash, and a client that renamed
+        // an account of its own to each name it sent could otherwise hash without end.
         _registrations.Withdraw(client);
         throw;
     }
@@ -134,7 +156,7 @@ UpdateUserResult Accounts::Update(const UpdateUserRequest& request)
     const User before = LoadUser(transaction, Authenticate(transaction, request));
     if (!request.updatedUser)
         throw Refusals::MALFORMED;
-    const User after = WithChanges(before, changes, _clock());
+    const User after = TrimmedWherePossible(transaction, WithChanges(before, changes, _clock()), changes);
     RequireUnique(transaction, before, after);
     SaveProfile(transaction, before, after);
     // Whoever reads the old address has no say over the account any more.
