@@ -82,6 +82,8 @@ GameInstructionsView {
             objectName: "StartButton"
             anchors.fill: next
             textId: "Start"
+            // Greyed is not enough to tell that the game cannot start yet.
+            icon: interactable ? "" : "Lock"
             onClicked: view.HandleOnStartButtonClicked()
         }
         TextButton {

@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "framework/items/Button.h"
 #include "games/Players.h"
 #include "games/memory/groceries/GroceriesManager.h"
 #include "games/memory/groceries/GroceriesTimer.h"
@@ -208,6 +209,29 @@ TEST_F(GroceriesTest, TheDailyStudyEndsOnceAndLeavesThePracticeListAlone)
     app.Restart(24 * 3600);
     EXPECT_FALSE(Prefs().HasKey("GroceriesDailyTest"));
     EXPECT_EQ(Prefs().GetString("GroceriesPractice"), LIST);
+}
+
+// While the list waits for its recall, its instructions cannot start the game, and their Start button
+// shows a lock besides being greyed.
+TEST_F(GroceriesTest, TheInstructionsOfAListThatWaitsShowALockedStart)
+{
+    app.SelectGame("Groceries");
+    GroceriesManager::Instance().PrepareNewGame();
+    GroceriesManager::Instance().ScheduleGame();
+    const auto lastPage = [&] {
+        Open("GameInstructionsView");
+        while (!app.Shows("BottomPanel/StartButton"))
+            TapAndSettle("BottomPanel/NextButton");
+    };
+    lastPage();
+    EXPECT_FALSE(app.Find<Button>("BottomPanel/StartButton")->interactable());
+    EXPECT_TRUE(app.Shows("BottomPanel/StartButton/Icon"));
+    EXPECT_EQ(Property(app.Find("BottomPanel/StartButton/Icon"), "name"), "Lock");
+
+    app.Suspend(GroceriesManager::MEMORIZATION_DURATION + 1);
+    lastPage();
+    EXPECT_TRUE(app.Find<Button>("BottomPanel/StartButton")->interactable());
+    EXPECT_FALSE(app.Shows("BottomPanel/StartButton/Icon"));
 }
 
 // A practice list that waits for its recall has nothing to do with the daily test's own list: the
