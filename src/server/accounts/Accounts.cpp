@@ -59,11 +59,12 @@ User TrimmedWherePossible(Transaction& transaction, const User& user, const User
 {
     User result = user;
     const auto attempt = [&](auto field, auto valid) {
-        if (!(changes.*field) || !(user.*field))
+        const std::optional<QString>& kept = user.*field;
+        if (!(changes.*field) || !kept || *kept == kept->trimmed())
             return;
         try {
             User trimmed = result;
-            trimmed.*field = valid(user.*field);
+            trimmed.*field = valid(kept);
             RequireUnique(transaction, result, trimmed);
             result = trimmed;
         } catch (const Refusal&) {
