@@ -16,6 +16,8 @@ MultiTargetButton {
     disabledColor: Theme.muted
     Accessible.role: Accessible.Button
     Accessible.onPressAction: if (enabled && interactable) clicked()
+    // Greyed or locked is seen, not heard.
+    Accessible.description: !unlocked ? "Op slot" : interactable ? "" : "Niet beschikbaar"
 
     Card {
         id: surface

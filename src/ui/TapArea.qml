@@ -9,6 +9,8 @@ Button {
 
     anchors.fill: parent
     Accessible.role: Accessible.Button
+    // What a screen reader's press does, as a tap would.
+    Accessible.onPressAction: if (enabled && interactable) clicked()
 
     RoundedBox {
         anchors.fill: parent

@@ -21,6 +21,8 @@ NotificationsView {
         onActiveFocusChanged: if (activeFocus) selectAll()
 
         TapArea {
+            // The field under it is what a screen reader offers.
+            Accessible.ignored: true
             onClicked: {
                 field.forceActiveFocus()
                 field.selectAll()

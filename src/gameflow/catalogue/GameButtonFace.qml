@@ -19,6 +19,8 @@ Card {
     sunken: button.pressed
     Accessible.role: Accessible.Button
     Accessible.name: button.title
+    Accessible.description: button.unlocked ? "" : "Op slot"
+    Accessible.onPressAction: if (face.button.enabled && face.button.interactable) face.button.clicked()
 
     Binding { target: face.button; property: "normalColor"; value: Theme.card }
     Binding { target: face.button; property: "highlightedColor"; value: Qt.darker(Theme.card, 1.05) }

@@ -84,6 +84,7 @@ GameInstructionsView {
             textId: "Start"
             // Greyed is not enough to tell that the game cannot start yet.
             icon: interactable ? "" : "Lock"
+            Accessible.description: interactable ? "" : "Op slot"
             onClicked: view.HandleOnStartButtonClicked()
         }
         TextButton {

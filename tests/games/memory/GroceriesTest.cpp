@@ -6,6 +6,8 @@
 #include "games/memory/groceries/Grocery.h"
 #include "support/AppTest.h"
 
+#include <QAccessible>
+
 namespace zintari {
 
 namespace {
@@ -227,6 +229,10 @@ TEST_F(GroceriesTest, TheInstructionsOfAListThatWaitsShowALockedStart)
     EXPECT_FALSE(app.Find<Button>("BottomPanel/StartButton")->interactable());
     EXPECT_TRUE(app.Shows("BottomPanel/StartButton/Icon"));
     EXPECT_EQ(Property(app.Find("BottomPanel/StartButton/Icon"), "name"), "Lock");
+    // And what is seen is heard.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(app.Find("BottomPanel/StartButton"))
+                  ->text(QAccessible::Description),
+              "Op slot");
 
     app.Suspend(GroceriesManager::MEMORIZATION_DURATION + 1);
     lastPage();
