@@ -17,7 +17,7 @@ void SequenceItem::DisplayForContent(SequenceCard card)
         SetText(Find("WrittenText"), LanguageText(LanguageTextIDs::SEQUENCE_NUMBER + digits));
         break;
     case SequenceCard::Type::Die:
-        Find("Dice_" + digits)->setVisible(true);
+        SetProperty(this, "die", card.value);
         break;
     }
 }

@@ -52,7 +52,7 @@ SequenceItem {
         }
     }
     TapArea {
-        Accessible.name: numberText.text || writtenText.text || "Dobbelsteen"
+        Accessible.name: numberText.text || writtenText.text || "Dobbelsteen " + item.die
         onClicked: item.HandleClicked()
     }
 }
