@@ -104,11 +104,13 @@ void RemoveLeftOvers(const QString& filePath)
             QFile::remove(folder.filePath(name));
 }
 
-/// Moves the damaged file aside under the time at which it was found, and deletes the oldest of the
+/// Sets the damaged file aside under the time at which it was found, and deletes the oldest of the
 /// copies beyond the few that are kept. Which is oldest goes by when each was set aside, as the system
 /// noted it, and never the one just made: after the clock was set back, its name would sort first.
-/// Returns the copy, or nothing when it could not be moved.
-QString KeepAside(const QString& filePath)
+/// What is to be written anew from it stays under its own name as well, until the new file replaces
+/// it: were that write to fail, the next start still finds what could be read. Returns the copy, or
+/// nothing when it could not be made.
+QString KeepAside(const QString& filePath, bool keepInPlace)
 {
     const QFileInfo file(filePath);
     const QDir folder = file.dir();
@@ -118,7 +120,11 @@ QString KeepAside(const QString& filePath)
         keptAside = filePath + '.' + found.toString(u"yyyyMMdd'T'HHmmss.zzz'Z'") + DAMAGED_SUFFIX;
         found = found.addMSecs(1);
     } while (QFileInfo::exists(keptAside) || QFileInfo(keptAside).isSymLink());
-    if (!QFile::rename(filePath, keptAside))
+    const QByteArray from = QFile::encodeName(filePath);
+    const QByteArray to = QFile::encodeName(keptAside);
+    // A file system without hard links moves it.
+    if (!(keepInPlace && ::link(from.constData(), to.constData()) == 0) &&
+        ::rename(from.constData(), to.constData()) != 0)
         return {};
 
     QStringList others = folder.entryList(
@@ -212,7 +218,7 @@ void Preferences::Load()
     _values = reading.values;
     if (reading.unreadableLines == 0)
         return;
-    _setAsideAs = KeepAside(_filePath);
+    _setAsideAs = KeepAside(_filePath, !_values.isEmpty());
     const QString kept = _values.isEmpty()
                              ? QStringLiteral("starting with the defaults")
                              : QStringLiteral("kept the %1 values that could be read").arg(_values.size());
