@@ -16,6 +16,10 @@ App::App(std::unique_ptr<Platform> platform, Engine::Options options)
 {
     _engine.window().setTitle(BuildSettings::PRODUCT_NAME);
     _engine.Instantiate("Backdrop", _engine.root());
+    // The screen shows every change at once; this says when one will not be there after a restart.
+    _engine.preferences().setOnSaveFailed([this] {
+        _platform->notices.Post("Je instellingen konden niet worden bewaard. Misschien is de schijf vol.");
+    });
 }
 
 // The screens go first: on their way out they may still call a manager.

@@ -236,8 +236,27 @@ void Preferences::Save()
     if (!_unsaved || _openBatches > 0)
         return;
     _unsaved = !WriteFile();
-    if (_unsaved)
-        qWarning("The preferences could not be saved to %s.", qUtf8Printable(_filePath));
+    if (!_unsaved) {
+        _saveFailed = _saveFailureTold = false;
+        return;
+    }
+    qWarning("The preferences could not be saved to %s.", qUtf8Printable(_filePath));
+    _saveFailed = true;
+    TellOfSaveFailure();
+}
+
+void Preferences::setOnSaveFailed(std::function<void()> onSaveFailed)
+{
+    _onSaveFailed = std::move(onSaveFailed);
+    TellOfSaveFailure();
+}
+
+void Preferences::TellOfSaveFailure()
+{
+    if (!_saveFailed || _saveFailureTold || !_onSaveFailed)
+        return;
+    _saveFailureTold = true;
+    _onSaveFailed();
 }
 
 bool Preferences::WriteFile() const

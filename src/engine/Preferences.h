@@ -3,6 +3,8 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
+
 namespace zintari {
 
 /// The key-value store that lasts between runs. Every write is saved at once and atomically, in a
@@ -39,16 +41,25 @@ public:
     /// Where the file was set aside because it was damaged when it was read; empty when it was not.
     const QString& setAsideAs() const { return _setAsideAs; }
 
+    /// Called once when a save fails after the last one went well, and at once when the last save
+    /// failed before it was given, so that the player hears that a change will not last.
+    void setOnSaveFailed(std::function<void()> onSaveFailed);
+
 private:
     void Load();
     void Save();
+    void TellOfSaveFailure();
     bool WriteFile() const;
 
     QString _filePath;
     QString _setAsideAs;
     QMap<QString, QString> _values;
+    std::function<void()> _onSaveFailed;
     int _openBatches = 0;
     bool _unsaved = false;
+    /// The last save failed, and whoever listens has been told.
+    bool _saveFailed = false;
+    bool _saveFailureTold = false;
 };
 
 } // namespace zintari

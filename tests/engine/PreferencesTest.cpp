@@ -354,6 +354,30 @@ TEST_F(PreferencesTest, AFailedSaveIsLoggedAndMadeUpForByTheNext)
     EXPECT_EQ(Preferences(path).GetInt("A"), 1);
 }
 
+// A player is told once that his changes will not last, and again only after a save went well between.
+TEST_F(PreferencesTest, WhoListensIsToldOnceOfSavesThatFailUntilOneGoesWell)
+{
+    QFile inTheWay(dir.filePath("new folder"));
+    ASSERT_TRUE(inTheWay.open(QFile::WriteOnly));
+    Preferences preferences(path);
+    const CaughtWarnings warnings;
+    preferences.SetInt("A", 1);
+
+    int told = 0;
+    preferences.setOnSaveFailed([&] { ++told; });
+    EXPECT_EQ(told, 1) << "a save failed before anyone listened";
+    preferences.SetInt("B", 2);
+    EXPECT_EQ(told, 1);
+
+    inTheWay.remove();
+    preferences.SetInt("C", 3);
+    EXPECT_EQ(told, 1);
+    ASSERT_TRUE(QDir(dir.filePath("new folder")).removeRecursively());
+    ASSERT_TRUE(inTheWay.open(QFile::WriteOnly));
+    preferences.SetInt("D", 4);
+    EXPECT_EQ(told, 2);
+}
+
 } // namespace
 
 } // namespace zintari
