@@ -115,9 +115,19 @@ Database::Database(const QString& filePath, Sql schema, Clock clock) : _clock(st
     if (status != SQLITE_OK)
         ThrowLastError(connection);
 
-    // The busy time-out lets a back-up run beside the server. FULL syncs the log at every commit.
+    // The last connection to close keeps the log and its index rather than delete them, so that the
+    // next start finds their room taken already: on a full disk it could not make them anew, and could
+    // not even read. The log is still emptied at that close, once all of it is in the database file.
+    int persist = 1;
+    if (sqlite3_file_control(connection, "main", SQLITE_FCNTL_PERSIST_WAL, &persist) != SQLITE_OK)
+        ThrowLastError(connection);
+
+    // The busy time-out lets a back-up run beside the server. FULL syncs the log at every commit. The
+    // size limit cuts the log back to 4 MB, about what it holds between checkpoints, when it has grown
+    // past that while a back-up held the checkpoints off, and lets the close empty it.
     RunScript("PRAGMA busy_timeout = 5000; PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
-              "PRAGMA foreign_keys = ON; PRAGMA cache_size = -65536; PRAGMA mmap_size = 1073741824");
+              "PRAGMA journal_size_limit = 4194304; PRAGMA foreign_keys = ON; PRAGMA cache_size = -65536;"
+              "PRAGMA mmap_size = 1073741824");
     RunScript(schema);
 }
 
