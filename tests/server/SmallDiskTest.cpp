@@ -1,9 +1,13 @@
 #include "server/ApiFixture.h"
 #include "support/Warnings.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QThread>
 
 #include <sys/mount.h>
 #include <unistd.h>
@@ -11,6 +15,8 @@
 namespace zintari::server {
 
 namespace {
+
+using namespace std::chrono_literals;
 
 /// The data on a small file system of its own, which the test can fill. Needs root, to mount it.
 class ApiOnASmallDisk : public ApiFixture
@@ -67,6 +73,91 @@ TEST_F(ApiOnASmallDisk, StartsAgainOnAFullDiskAndASignedInDeviceGoesOn)
     EXPECT_TRUE(AutoLogin(anna).success);
     EXPECT_EQ(Send(anna, GetHighscoreRequest{.gametype = Gametype::TILE}).highscore, 100);
     EXPECT_TRUE(Refused(Submit(anna, 200), Refusals::DISK_FULL));
+}
+
+/// Its mail program fills the disk once it has the mail, so that the disk is full when the new password
+/// is to be stored.
+class MailOnASmallDisk : public ApiOnASmallDisk
+{
+protected:
+    void SetUp() override
+    {
+        ApiOnASmallDisk::SetUp();
+        if (IsSkipped())
+            return;
+        _anna = Register("Anna");
+        _options.sendmail = _folder.filePath("send mail");
+        QFile file(_options.sendmail);
+        ASSERT_TRUE(file.open(QFile::WriteOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        file.write("#!/bin/sh\ncat > \"$0.out\"\ndd if=/dev/zero of=\"" + _disk.toUtf8() +
+                   "/filler\" bs=4k 2>/dev/null\nexit 0\n");
+        file.close();
+        Restart();
+    }
+
+    /// Asks for a new password for Anna and waits for the mail; the password in it, if any.
+    QString MailNewPassword()
+    {
+        EXPECT_TRUE(Send(User{.email = _anna.email}, ForgotPasswordRequest{}).success);
+        _api->FinishMail();
+        QFile mail(mailPath());
+        if (!mail.open(QFile::ReadOnly))
+            return {};
+        return QRegularExpression("wachtwoord is: (\\w+)").match(mail.readAll()).captured(1);
+    }
+
+    QString mailPath() const { return _options.sendmail + ".out"; }
+
+    User _anna;
+};
+
+TEST_F(MailOnASmallDisk, APasswordMailedAsTheDiskFilledSignsInOnceThereIsRoomWithoutASecondMail)
+{
+    const CaughtWarnings logged;
+    const QString password = MailNewPassword();
+    ASSERT_FALSE(password.isEmpty());
+    ASSERT_EQ(logged.messages.size(), 1);
+    EXPECT_TRUE(logged.messages[0].contains("was mailed, but could not be stored"))
+        << logged.messages[0].toStdString();
+
+    QFile::remove(_disk + "/filler");
+    Database data = OpenDatabase();
+    bool stored = false;
+    for (const QDeadlineTimer patience(10s); !stored && !patience.hasExpired(); QThread::msleep(50)) {
+        Transaction transaction(data);
+        stored = transaction.Exists("SELECT 1 FROM mailed_passwords WHERE user_id = ?", _anna.id);
+    }
+    const LoginResult withMailed = Login(_anna, password);
+    EXPECT_TRUE(withMailed.success) << "the password that was mailed does not sign in: "
+                                    << WriteJson(withMailed).toStdString() << "; "
+                                    << logged.messages.join('\n').toStdString();
+
+    EXPECT_TRUE(QFile::remove(mailPath()));
+    Restart();
+    _api->FinishMail();
+    EXPECT_FALSE(QFile::exists(mailPath())) << "a second mail was sent";
+    EXPECT_EQ(logged.messages.filter("password").size(), 1) << logged.messages.join('\n').toStdString();
+}
+
+TEST_F(MailOnASmallDisk, AStopDoesNotWaitForTheDiskAndTheNextStartMailsAnotherPassword)
+{
+    const CaughtWarnings logged;
+    const QString first = MailNewPassword();
+    ASSERT_FALSE(first.isEmpty());
+    QElapsedTimer stopping;
+    stopping.start();
+    _api.reset();
+    EXPECT_LT(stopping.elapsed(), 2000);
+
+    QFile::remove(_disk + "/filler");
+    QFile::remove(mailPath());
+    Restart();
+    _api->FinishMail();
+    QFile mail(mailPath());
+    ASSERT_TRUE(mail.open(QFile::ReadOnly)) << "no mail after the start";
+    const QString second = QRegularExpression("wachtwoord is: (\\w+)").match(mail.readAll()).captured(1);
+    EXPECT_FALSE(second.isEmpty());
+    EXPECT_NE(second, first);
 }
 
 using StoppedServer = ApiFixture;

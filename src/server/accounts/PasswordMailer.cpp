@@ -12,6 +12,9 @@ using namespace std::chrono_literals;
 
 constexpr auto MAILED_PASSWORD_LIFE = 1h;
 
+/// Between the tries to store a password that was mailed: each is a small write that the full disk refuses.
+constexpr auto STORE_PAUSE = 1s;
+
 /// Enough for a player who did not find the first mails, and little for a stranger to fill a
 /// mailbox with, or to make the mail system's name bad with.
 constexpr int MAX_PER_ACCOUNT = 10;
@@ -88,8 +91,9 @@ void PasswordMailer::Run()
             _waitingByClient.remove(asked.client);
         _sending = true;
         lock.unlock();
+        std::optional<Mailed> unstored;
         try {
-            Send(asked);
+            unstored = Send(asked);
         } catch (const std::exception& failure) {
             qWarning("A new password could not be sent: %s", failure.what());
         } catch (const Refusal& refusal) {
@@ -98,10 +102,13 @@ void PasswordMailer::Run()
         lock.lock();
         _sending = false;
         _changed.notify_all();
+        // The mails after it wait: on a full disk none of them could be stored either.
+        if (unstored)
+            StoreOnceThereIsRoom(lock, *unstored);
     }
 }
 
-void PasswordMailer::Send(const Asked& asked)
+std::optional<PasswordMailer::Mailed> PasswordMailer::Send(const Asked& asked)
 {
     int userId = 0;
     QString address;
@@ -115,7 +122,7 @@ void PasswordMailer::Send(const Asked& asked)
     }
 
     MailOutcome outcome = MailOutcome::Failed;
-    std::optional<QString> passwordHash;
+    QString passwordHash;
     if (userId != 0) {
         const QString password = Secrets::NewPassword();
         passwordHash = Secrets::HashPassword(password);
@@ -123,15 +130,51 @@ void PasswordMailer::Send(const Asked& asked)
     }
     // A mail cut off by the stop is sent again after the next start.
     if (outcome == MailOutcome::Stopped)
-        return;
-    Transaction transaction(_database);
+        return std::nullopt;
+    if (outcome == MailOutcome::Failed) {
+        Transaction transaction(_database);
+        transaction.Run("DELETE FROM mail_queue WHERE id = ?", asked.id);
+        transaction.Commit();
+        return std::nullopt;
+    }
     // Stored last, so that a mail that fails leaves the password of an earlier one valid.
-    if (outcome == MailOutcome::Sent)
-        transaction.Run("REPLACE INTO mailed_passwords (user_id, password_hash, expires_at) "
-                        "SELECT id, ?, ? FROM users WHERE id = ? AND email_key = ?",
-                        *passwordHash, _clock() + MAILED_PASSWORD_LIFE, userId, asked.emailKey);
-    transaction.Run("DELETE FROM mail_queue WHERE id = ?", asked.id);
+    const Mailed mailed{asked.id, userId, asked.emailKey, passwordHash, _clock() + MAILED_PASSWORD_LIFE};
+    try {
+        Store(mailed);
+    } catch (const std::exception& failure) {
+        qWarning("A new password was mailed, but could not be stored yet; it signs in once it is: %s",
+                 failure.what());
+        return mailed;
+    }
+    return std::nullopt;
+}
+
+void PasswordMailer::Store(const Mailed& mailed)
+{
+    Transaction transaction(_database);
+    transaction.Run("REPLACE INTO mailed_passwords (user_id, password_hash, expires_at) "
+                    "SELECT id, ?, ? FROM users WHERE id = ? AND email_key = ?",
+                    mailed.passwordHash, mailed.expiresAt, mailed.userId, mailed.emailKey);
+    transaction.Run("DELETE FROM mail_queue WHERE id = ?", mailed.queueId);
     transaction.Commit();
+}
+
+void PasswordMailer::StoreOnceThereIsRoom(std::unique_lock<std::mutex>& lock, const Mailed& mailed)
+{
+    // Should the server stop first, the row in the queue has a new password mailed after the next start.
+    while (!_changed.wait_for(lock, STORE_PAUSE, [this] { return _ending.load(); })) {
+        lock.unlock();
+        bool stored = false;
+        try {
+            Store(mailed);
+            stored = true;
+        } catch (const std::exception&) {
+            // Said once already.
+        }
+        lock.lock();
+        if (stored)
+            return;
+    }
 }
 
 } // namespace zintari::server

@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace zintari::server {
@@ -37,7 +38,8 @@ public:
     /// asked or wait. Throws what the database throws.
     bool Ask(const QString& emailKey, const QString& client);
 
-    /// Returns once everything asked for so far has been sent or has failed.
+    /// Returns once everything asked for so far has been sent or has failed. A password that was mailed
+    /// may still wait to be stored.
     void Finish();
 
 private:
@@ -48,8 +50,22 @@ private:
         QString client; ///< empty for one taken up at start
     };
 
+    /// A password that went out, to be stored in place of any earlier one.
+    struct Mailed
+    {
+        qint64 queueId;
+        int userId;
+        QString emailKey;
+        QString passwordHash;
+        Time expiresAt;
+    };
+
     void Run();
-    void Send(const Asked& asked);
+    /// What was mailed but could not be stored, if anything.
+    std::optional<Mailed> Send(const Asked& asked);
+    void Store(const Mailed& mailed);
+    /// Tries again after each pause, with `lock` free meanwhile, until it is stored or the server stops.
+    void StoreOnceThereIsRoom(std::unique_lock<std::mutex>& lock, const Mailed& mailed);
 
     Database& _database;
     const QString _program;
