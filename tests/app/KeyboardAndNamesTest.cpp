@@ -222,6 +222,25 @@ TEST_F(KeyboardAndNamesTest, AScreenReadersPressOpensAGameOfTheList)
     EXPECT_EQ(app.viewName(), "GameStartView") << "pressed " << qPrintable(face->text(QAccessible::Name));
 }
 
+// A screen reader's press on a letter of the word search takes it, as a tap does.
+TEST_F(KeyboardAndNamesTest, AScreenReadersPressTakesALetterOfTheWordSearch)
+{
+    StartGame("WordSearcher", 1);
+    app.StepUntil([&] { return !app.locked(); });
+    app.Step(1);
+    QQuickItem* letter = nullptr;
+    for (QQuickItem* tile : app.Find("CenterPanel/GridPanel")->childItems())
+        if (qobject_cast<Button*>(tile) && IsShown(tile))
+            letter = tile;
+    ASSERT_TRUE(letter);
+    ASSERT_FALSE(letter->property("selected").toBool());
+    QAccessibleInterface* accessible = AccessibleOf(letter);
+    ASSERT_TRUE(accessible && accessible->actionInterface());
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    app.Step(0.2);
+    EXPECT_TRUE(letter->property("selected").toBool());
+}
+
 // A die of "Laag naar hoog" is read out with its number of pips, which is what it is to be sorted by.
 TEST_F(KeyboardAndNamesTest, ADieOfSequenceIsReadOutWithItsValue)
 {
