@@ -70,8 +70,10 @@ TEST_F(MatchTest, EveryQuestionHasOneRightAnswerAndThreeNearMisses)
             EXPECT_NE(first, second);
 
             int rightAnswers = 0;
+            std::set<MatchManager::Pattern> offered;
             for (int place = 2; place < 6; ++place) {
                 const MatchManager::Pattern option = rules.GetCurrentQuestionGrid(place);
+                EXPECT_TRUE(offered.insert(option).second) << "two options alike at level " << level;
                 int difference = 0;
                 for (int cell = 0; cell < cells; ++cell)
                     difference += option[cell] != (first[cell] || second[cell]);

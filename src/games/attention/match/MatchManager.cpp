@@ -77,8 +77,12 @@ QList<Pattern> MatchManager::GenerateQuestion() const
         second = WithCellsInverted(unlit, DrawCells(_level.gridSize, _level.filledTilesAmount));
 
     QList<Pattern> options{GenerateAnswer(first, second, true)};
-    for (int i = 0; i < FALSE_ANSWERS; ++i)
-        options.append(GenerateAnswer(first, second, false));
+    // Two false answers alike would tell the player that both are wrong.
+    while (options.size() < 1 + FALSE_ANSWERS) {
+        const Pattern falseAnswer = GenerateAnswer(first, second, false);
+        if (!options.contains(falseAnswer))
+            options.append(falseAnswer);
+    }
     return QList<Pattern>{first, second} + Shuffled(options);
 }
 
