@@ -102,6 +102,10 @@ Options Options::Parse(const QStringList& arguments)
     options.dataDir = Text(parser, "data-dir");
     options.sendmail = parser.value("sendmail");
     options.parent = Number(parser, "parent", std::numeric_limits<int>::max());
+    // The server watches for its parent to change: one that never was its parent would read as one
+    // that has gone, and the server would end at once, as if stopped, with success.
+    if (options.parent != 0 && options.parent != getppid())
+        Reject(QString("--parent %1 is not the process that started this server.").arg(options.parent));
     if (parser.isSet("trusted-proxy")) {
         options.trustedProxy = QHostAddress(parser.value("trusted-proxy"));
         if (options.trustedProxy.isNull())

@@ -16,7 +16,7 @@ struct Options
     int port = 8471;
     int minVersion = 0;
     QString sendmail;
-    /// When not 0, the server stops once the process with this id is no longer its parent.
+    /// When not 0, the process that started the server, which stops once that is no longer its parent.
     int parent = 0;
     QHostAddress trustedProxy; ///< null when clients connect directly
     /// When not empty, every request must carry it as `Authorization: Bearer <key>`. The app that starts

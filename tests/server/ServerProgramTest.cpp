@@ -3,13 +3,16 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 
 #include <httplib.h>
 
 #include <atomic>
 #include <csignal>
 #include <thread>
+#include <unistd.h>
 
 namespace zintari::server {
 
@@ -159,6 +162,46 @@ TEST_F(ServerProgram, FailsWithOneLineAndTheRightStatus)
         EXPECT_THAT(errors.toStdString(), testing::HasSubstr(reason));
         EXPECT_EQ(errors.count('\n'), 1) << reason;
     }
+}
+
+struct Outcome
+{
+    bool ended;
+    int status;
+    QByteArray output;
+    QByteArray errors;
+};
+
+/// The program with these options, stopped when it has not ended by itself in 3 s.
+Outcome RunServer(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(ServerProcess::ProgramPath(), arguments);
+    const bool ended = process.waitForFinished(3000);
+    if (!ended) {
+        process.terminate();
+        process.waitForFinished();
+    }
+    return {ended, process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+void ExpectRefused(const Outcome& outcome, const char* reason)
+{
+    ASSERT_TRUE(outcome.ended) << reason << " still serving: " << outcome.output.toStdString();
+    EXPECT_EQ(outcome.status, 2) << reason;
+    EXPECT_THAT(outcome.errors.toStdString(), testing::HasSubstr(reason));
+    EXPECT_EQ(outcome.errors.count('\n'), 1) << reason;
+    EXPECT_EQ(outcome.output, "") << reason;
+}
+
+// The server stops once its parent is no longer the one named, so a wrong one would end it at once, as if
+// stopped, with success: as when a wrapper names its own parent.
+TEST(ServerOptions, AParentThatDidNotStartItIsRefused)
+{
+    const QTemporaryDir data;
+    ExpectRefused(
+        RunServer({"--data-dir", data.path(), "--port", "0", "--parent", QString::number(getppid())}),
+        "--parent");
 }
 
 /// The server in a folder of its own on a small disk, which only it and this shell see. The shell takes
