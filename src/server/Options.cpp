@@ -1,7 +1,9 @@
 #include "server/Options.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QHostAddress>
+#include <QStandardPaths>
 
 #include <limits>
 #include <stdexcept>
@@ -25,7 +27,9 @@ void Describe(QCommandLineParser& parser)
          defaults.host},
         {"min-version", "Refuse apps with a lower protocol version (1.4 is 140).", "N",
          QString::number(defaults.minVersion)},
-        {"sendmail", "Mail new passwords through this sendmail-compatible program.", "PROGRAM"},
+        {"sendmail",
+         "Mail new passwords through this sendmail-compatible program: a path, or a name on the PATH.",
+         "PROGRAM"},
         {"parent", "Stop when the process PID, which started this one, has ended.", "PID", "0"},
         {"trusted-proxy",
          "Requests from this address come through a proxy: the client is the address that it puts last "
@@ -64,6 +68,15 @@ QString Text(const QCommandLineParser& parser, const QString& name)
     return parser.value(name);
 }
 
+/// Found as the mail is started: a bare name on the PATH, anything else as a path.
+bool CanRun(const QString& program)
+{
+    if (!program.contains(u'/'))
+        return !program.isEmpty() && !QStandardPaths::findExecutable(program).isEmpty();
+    const QFileInfo file(program);
+    return file.isFile() && file.isExecutable();
+}
+
 /// Read once, and closed, so that nothing the server starts inherits it.
 QByteArray ReadKey(const QCommandLineParser& parser)
 {
@@ -100,7 +113,12 @@ Options Options::Parse(const QStringList& arguments)
     options.minVersion = Number(parser, "min-version", std::numeric_limits<int>::max());
     options.host = Text(parser, "listen");
     options.dataDir = Text(parser, "data-dir");
-    options.sendmail = parser.value("sendmail");
+    // Told now rather than at the first mailed password, whose player is told that it was sent.
+    if (parser.isSet("sendmail")) {
+        options.sendmail = parser.value("sendmail");
+        if (!CanRun(options.sendmail))
+            Reject(QString("--sendmail '%1' is no program that can be run.").arg(options.sendmail));
+    }
     options.parent = Number(parser, "parent", std::numeric_limits<int>::max());
     // The server watches for its parent to change: one that never was its parent would read as one
     // that has gone, and the server would end at once, as if stopped, with success.

@@ -204,6 +204,25 @@ TEST(ServerOptions, AParentThatDidNotStartItIsRefused)
         "--parent");
 }
 
+// Else the operator would learn of it only from the log, once players ask for passwords and are told
+// that they were sent.
+TEST(ServerOptions, AMailProgramThatIsNotThereIsRefusedAtStart)
+{
+    const QTemporaryDir data;
+    QFile text(data.filePath("not a program"));
+    ASSERT_TRUE(text.open(QFile::WriteOnly));
+    text.write("#!/bin/sh\n");
+    text.close();
+    for (const QString& program : {data.filePath("no-such-sendmail"), text.fileName(), data.path(),
+                                   QString("no-such-sendmail"), QString()}) {
+        SCOPED_TRACE(program.toStdString());
+        ExpectRefused(RunServer({"--data-dir", data.path(), "--port", "0", "--sendmail", program}),
+                      "--sendmail");
+    }
+    // As the mail program is started: a bare name is looked up on the PATH.
+    EXPECT_NO_THROW(ServerProcess({"--sendmail", "sh"}));
+}
+
 /// The server in a folder of its own on a small disk, which only it and this shell see. The shell takes
 /// the commands start, kill, fill and free, and answers each with "done" and its name.
 class ServerOnASmallDisk : public testing::Test
