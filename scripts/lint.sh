@@ -19,7 +19,7 @@ if [[ ${1:-qml} == qml ]]; then
 fi
 
 if [[ ${1:-cpp} == cpp ]]; then
-    # Clang cannot read GCC's precompiled header.
-    sed -E 's/-Winvalid-pch -include [^ ]+//' "$build/compile_commands.json" >"$scratch/compile_commands.json"
+    # Clang cannot read GCC's precompiled header. Its path is quoted where the folder's has a space.
+    sed -E 's/-Winvalid-pch -include (\\"[^"]*\\"|[^ ]+)//' "$build/compile_commands.json" >"$scratch/compile_commands.json"
     find src -name '*.cpp' -print0 | xargs -0 -n 1 -P "$(nproc)" clang-tidy --quiet --warnings-as-errors='*' -p "$scratch"
 fi
