@@ -43,6 +43,21 @@ TEST(ProgramsTest, TheAppAnswersItsOptionsWithoutADisplay)
     EXPECT_TRUE(RunWithoutDisplay("zintari", {}).errors.contains("no display"));
 }
 
+// A bad number was read as 0: a run of no minutes found no fault, and a bad seed passed for seed 0.
+TEST(ProgramsTest, TheMonkeyRefusesABadNumberWithOneLine)
+{
+    const QStringList bad[] = {{"--minutes", "half"}, {"--minutes", "0"}, {"--minutes", "-5"},
+                               {"--minutes", "inf"},  {"--seed", "-1"},   {"--seed", "4294967296"},
+                               {"--seed", "seven"},   {"--minutes", "1x"}};
+    for (const QStringList& arguments : bad) {
+        const Outcome outcome = RunWithoutDisplay("zintari-monkey", arguments);
+        EXPECT_EQ(outcome.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_EQ(outcome.errors.count('\n'), 1) << outcome.errors.toStdString();
+        EXPECT_THAT(outcome.errors.toStdString(), testing::HasSubstr(arguments[0].toStdString()));
+        EXPECT_EQ(outcome.output, "") << arguments.join(' ').toStdString();
+    }
+}
+
 TEST(ProgramsTest, TheDriverAnswersEveryCommandWithOneLineAndOutlivesErrors)
 {
     const Outcome outcome =

@@ -5,11 +5,15 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 
+#include <cmath>
 #include <iostream>
+#include <limits>
 
 using namespace zintari;
 
 namespace {
+
+constexpr int EXIT_BAD_USAGE = 2;
 
 void FailOnWarning(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message)
 {
@@ -33,14 +37,28 @@ int main(int argc, char** argv)
     parser.addOptions({seed, minutes, trace});
     parser.process(application);
 
+    // A run that plays nothing would pass for one that found no fault.
+    const auto refuse = [](const QString& reason) {
+        std::cerr << "zintari-monkey: " << qPrintable(reason.simplified()) << std::endl;
+        return EXIT_BAD_USAGE;
+    };
+    bool read = false;
+    const quint32 seedValue = parser.value(seed).toUInt(&read);
+    if (!read)
+        return refuse(QString("--seed takes a whole number from 0 to %1, not \"%2\"")
+                          .arg(QString::number(std::numeric_limits<quint32>::max()), parser.value(seed)));
+    const double minutesValue = parser.value(minutes).toDouble(&read);
+    if (!read || !(minutesValue > 0) || !std::isfinite(minutesValue))
+        return refuse(QString("--minutes takes a number above 0, not \"%1\"").arg(parser.value(minutes)));
+
     // First, because a crash leaves no chance to say it afterwards.
-    std::cout << "To repeat this run: zintari-monkey --seed " << parser.value(seed).toUInt() << " --minutes "
-              << parser.value(minutes).toDouble() << std::endl;
+    std::cout << "To repeat this run: zintari-monkey --seed " << seedValue << " --minutes " << minutesValue
+              << std::endl;
     qInstallMessageHandler(FailOnWarning);
 
-    Monkey monkey(parser.value(seed).toUInt(), parser.isSet(trace));
+    Monkey monkey(seedValue, parser.isSet(trace));
     try {
-        monkey.Play(60 * parser.value(minutes).toDouble());
+        monkey.Play(60 * minutesValue);
     } catch (const std::exception& fault) {
         std::cout << "Fault at " << monkey.app().time() << " s on " << qPrintable(monkey.app().viewName())
                   << ": " << fault.what() << '\n';
