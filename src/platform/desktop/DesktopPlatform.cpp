@@ -26,7 +26,7 @@ public:
     void OpenUrl(const QString& url) override { QDesktopServices::openUrl(QUrl(url)); }
     // After the handler that asked: quitting closes the window, which steps the engine once more, and
     // that may release the very popup whose button is still being handled.
-    void Quit() override { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); }
+    void Quit() override { QMetaObject::invokeMethod(qApp, "quit", Qt::QueuedConnection); }
 };
 
 // The clipboard is the desktop's share sheet. Nothing leaves the machine.

@@ -13,7 +13,8 @@ ConnectionThreads::ConnectionThreads(int ready, int most, uint stackBytes)
 
 ConnectionThreads::~ConnectionThreads()
 {
-    shutdown();
+    // This class's own, as the destructor calls it.
+    ConnectionThreads::shutdown();
 }
 
 void ConnectionThreads::enqueue(std::function<void()> serve)
