@@ -55,8 +55,8 @@ bool PasswordMailer::Ask(const QString& emailKey, const QString& client)
     {
         const std::scoped_lock lock(_mutex);
         const Time now = _clock();
-        if (_byClient.CountSince(client, now - CLIENT_WINDOW) >= MAX_PER_CLIENT ||
-            _byAccount.CountSince(emailKey, now - ACCOUNT_WINDOW) >= MAX_PER_ACCOUNT ||
+        if (_byClient.CountSince(client, now - CLIENT_WINDOW, now) >= MAX_PER_CLIENT ||
+            _byAccount.CountSince(emailKey, now - ACCOUNT_WINDOW, now) >= MAX_PER_ACCOUNT ||
             _asked.size() >= MAX_WAITING || _waitingByClient.value(client) >= MAX_WAITING_PER_CLIENT)
             return false;
         Transaction transaction(_database);

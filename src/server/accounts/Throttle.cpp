@@ -41,13 +41,13 @@ int Throttle::Begin(const QString& account, const QString& client)
     const std::scoped_lock lock(_mutex);
     const Time now = _clock();
     const QString clientKey = ClientKey(account, client);
-    const int byAddress = _byAddress.CountSince(client, now - _limits.perAddress.window);
+    const int byAddress = _byAddress.CountSince(client, now - _limits.perAddress.window, now);
     const bool owners = StillOwners(_succeeded.value(clientKey), now);
-    const bool triedLately = _byClient.CountSince(clientKey, now - _limits.perAccount.window) > 0;
-    if (Reached(_byClient.CountSince(clientKey, now - _limits.perClient.window), _limits.perClient) ||
+    const bool triedLately = _byClient.CountSince(clientKey, now - _limits.perAccount.window, now) > 0;
+    if (Reached(_byClient.CountSince(clientKey, now - _limits.perClient.window, now), _limits.perClient) ||
         Reached(byAddress, _limits.perAddress) ||
         (triedLately && !owners &&
-         Reached(_byAccount.CountSince(account, now - _limits.perAccount.window), _limits.perAccount)))
+         Reached(_byAccount.CountSince(account, now - _limits.perAccount.window, now), _limits.perAccount)))
         throw Refusals::TOO_MANY_ATTEMPTS;
     _byClient.Add(clientKey, now);
     if (!owners)
@@ -71,10 +71,14 @@ void Throttle::Succeeded(const QString& account, const QString& client)
     Withdraw(account, client);
     const std::scoped_lock lock(_mutex);
     const Time now = _clock();
-    if (now >= _nextSucceededSweep) {
-        for (auto entry = _succeeded.begin(); entry != _succeeded.end();)
+    constexpr auto sweepEvery = std::chrono::days(1);
+    if (now >= _nextSucceededSweep || now < _nextSucceededSweep - sweepEvery) {
+        for (auto entry = _succeeded.begin(); entry != _succeeded.end();) {
+            // A success under a clock that ran ahead took place by now.
+            *entry = std::min(*entry, now);
             entry = StillOwners(*entry, now) ? std::next(entry) : _succeeded.erase(entry);
-        _nextSucceededSweep = now + std::chrono::days(1);
+        }
+        _nextSucceededSweep = now + sweepEvery;
     }
     _succeeded.insert(ClientKey(account, client), now);
 }
