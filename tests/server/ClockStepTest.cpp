@@ -3,6 +3,7 @@
 #include "server/accounts/Throttle.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace zintari::server {
 
@@ -33,6 +34,16 @@ protected:
         const bool asked = SendFrom(client, User{.email = _anna.email}, ForgotPasswordRequest{}).success;
         _api->FinishMail();
         return asked;
+    }
+
+    QString MailedPassword() const
+    {
+        QFile file(_options.sendmail + ".out");
+        if (!file.open(QFile::ReadOnly))
+            return {};
+        return QRegularExpression("wachtwoord is: (\\w+)")
+            .match(QString::fromUtf8(file.readAll()))
+            .captured(1);
     }
 
     const User _anna = Register("Anna", 1950);
@@ -121,6 +132,17 @@ TEST(ThrottleClockStep, ASignInUnderAClockAheadMakesTheAddressTheOwnersNoLongerT
     throttle.Begin("anna", "home");
     throttle.Begin("anna", "stranger");
     EXPECT_THROW(throttle.Begin("anna", "home"), Refusal) << "home's guess counted at the account";
+}
+
+// Mailed while the clock was a day ahead, the password that "is valid for an hour" would open the
+// account for a day and an hour once the clock is right.
+TEST_F(ServerClockStep, AMailedPasswordLastsNoLongerThanItsHourWhenTheClockGoesBack)
+{
+    _now = RIGHT + 24h;
+    ASSERT_TRUE(Forgot(_client));
+    ASSERT_FALSE(MailedPassword().isEmpty());
+    _now = RIGHT + 3h;
+    EXPECT_FALSE(Login(_anna, MailedPassword()).success) << "mailed three hours ago";
 }
 
 } // namespace

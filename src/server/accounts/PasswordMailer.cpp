@@ -10,8 +10,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto MAILED_PASSWORD_LIFE = 1h;
-
 /// Between the tries to store a password that was mailed: each is a small write that the full disk refuses.
 constexpr auto STORE_PAUSE = 1s;
 
@@ -138,7 +136,7 @@ std::optional<PasswordMailer::Mailed> PasswordMailer::Send(const Asked& asked)
         return std::nullopt;
     }
     // Stored last, so that a mail that fails leaves the password of an earlier one valid.
-    const Mailed mailed{asked.id, userId, asked.emailKey, passwordHash, _clock() + MAILED_PASSWORD_LIFE};
+    const Mailed mailed{asked.id, userId, asked.emailKey, passwordHash, _clock() + PASSWORD_LIFE};
     try {
         Store(mailed);
     } catch (const std::exception& failure) {

@@ -34,6 +34,9 @@ public:
     ~PasswordMailer();
     Q_DISABLE_COPY_MOVE(PasswordMailer)
 
+    /// How long a mailed password signs in, as the mail says.
+    static constexpr auto PASSWORD_LIFE = std::chrono::hours(1);
+
     /// Asks for a new password for whoever has that address, if anybody. False when too many have been
     /// asked or wait. Throws what the database throws.
     bool Ask(const QString& emailKey, const QString& client);

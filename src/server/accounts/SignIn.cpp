@@ -28,10 +28,11 @@ struct Credentials
 
 Credentials FindCredentials(Transaction& transaction, const QString& emailKey, Time now)
 {
+    // One that ends more than its life from now was mailed while the clock ran ahead.
     Rows row = transaction.Query("SELECT id, email, users.password_hash, mailed.password_hash FROM users "
-                                 "LEFT JOIN mailed_passwords AS mailed ON user_id = id AND expires_at > ? "
-                                 "WHERE email_key = ?",
-                                 now, emailKey);
+                                 "LEFT JOIN mailed_passwords AS mailed ON user_id = id AND expires_at > ?1 "
+                                 "AND expires_at <= ?2 WHERE email_key = ?3",
+                                 now, now + PasswordMailer::PASSWORD_LIFE, emailKey);
     return row.Next() ? Credentials{row.Int(0), row.Text(1), row.Text(2), row.Text(3)} : Credentials{};
 }
 
