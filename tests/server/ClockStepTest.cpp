@@ -145,6 +145,19 @@ TEST_F(ServerClockStep, AMailedPasswordLastsNoLongerThanItsHourWhenTheClockGoesB
     EXPECT_FALSE(Login(_anna, MailedPassword()).success) << "mailed three hours ago";
 }
 
+// One game played under a clock three months ahead, and 499 more after it was put right at eight a
+// day: the 24-hour limit would then refuse every score of that game for the next four weeks.
+TEST_F(ServerClockStep, OneScoreUnderAClockAheadDoesNotLaterBlockTheGameForWeeks)
+{
+    _now = RIGHT + std::chrono::days(90);
+    ASSERT_TRUE(Submit(_anna, 10).success);
+    _now = RIGHT;
+    for (int i = 0; i < 499; ++i, _now += 3h)
+        ASSERT_TRUE(Submit(_anna, 10).success) << i;
+    const SubmitScoreResult result = Submit(_anna, 10);
+    EXPECT_TRUE(result.success) << "eight games in the last day: " << WriteJson(result).toStdString();
+}
+
 } // namespace
 
 } // namespace zintari::server

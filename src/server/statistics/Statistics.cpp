@@ -34,10 +34,11 @@ SubmitScoreResult Statistics::Submit(const SubmitScoreRequest& request)
         request.hash != QuorvanUtils::GenerateHash(user, request.score))
         throw Refusals::BAD_SCORE;
 
+    // A score dated after now was stored while the clock ran ahead, and holds nothing back.
     const Time now = _clock();
     if (const std::optional<Time> oldest =
             TimeOfNewestScore(transaction, user.id, gametype, MAX_SCORES_A_DAY);
-        oldest && now - *oldest < DAY)
+        oldest && *oldest <= now && now - *oldest < DAY)
         throw Refusals::TOO_MANY_SCORES;
 
     // The app adds the new score to the graph itself.
