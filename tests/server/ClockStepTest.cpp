@@ -158,6 +158,41 @@ TEST_F(ServerClockStep, OneScoreUnderAClockAheadDoesNotLaterBlockTheGameForWeeks
     EXPECT_TRUE(result.success) << "eight games in the last day: " << WriteJson(result).toStdString();
 }
 
+// A sign-in under a clock half a year ahead must not sign the player's other devices out for good.
+TEST_F(ServerClockStep, AClockHalfAYearAheadSignsNoDeviceOutForGood)
+{
+    const User tablet{.id = _anna.id, .token = Login(_anna, PASSWORD).token};
+    _now = RIGHT + std::chrono::days(181);
+    const User phone{.id = _anna.id, .token = Login(_anna, PASSWORD).token};
+    ASSERT_TRUE(phone.token);
+    _now = RIGHT + 1h;
+    for (const User& device : {_anna, tablet, phone})
+        EXPECT_TRUE(AutoLogin(device).success) << device.token->toStdString();
+
+    // Unused for half a year by the right clock, the tablet is still signed out.
+    _now = RIGHT + std::chrono::days(181) + 2h;
+    EXPECT_TRUE(Refused(AutoLogin(tablet), Refusals::SIGN_IN_EXPIRED));
+    EXPECT_TRUE(AutoLogin(phone).success);
+}
+
+TEST_F(ServerClockStep, TokensUnusedForHalfAYearAreRefusedAndTheTableStaysBounded)
+{
+    std::vector<User> devices;
+    for (int device = 0; device < 12; ++device) {
+        _now += std::chrono::days(181);
+        devices.push_back({.id = _anna.id, .token = Login(_anna, PASSWORD).token});
+    }
+    EXPECT_TRUE(AutoLogin(devices.back()).success);
+    devices.pop_back();
+    for (const User& device : devices)
+        EXPECT_TRUE(Refused(AutoLogin(device), Refusals::SIGN_IN_EXPIRED)) << device.token->toStdString();
+    Database database = OpenDatabase();
+    Transaction transaction(database);
+    Rows rows = transaction.Query("SELECT count(*) FROM tokens WHERE user_id = ?", _anna.id);
+    ASSERT_TRUE(rows.Next());
+    EXPECT_LE(rows.Int(0), 10);
+}
+
 } // namespace
 
 } // namespace zintari::server

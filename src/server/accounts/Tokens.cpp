@@ -22,11 +22,12 @@ QString IssueToken(Transaction& transaction, int userId)
     transaction.Run("INSERT INTO tokens (user_id, token_hash, serial, used_at) VALUES "
                     "(?1, ?2, (SELECT coalesce(max(serial), 0) + 1 FROM tokens WHERE user_id = ?1), ?3)",
                     userId, Secrets::HashToken(token), now);
-    // The device that has gone without the longest has to sign in again.
-    transaction.Run("DELETE FROM tokens WHERE user_id = ?1 AND (used_at <= ?2 OR token_hash NOT IN "
+    // The device that has gone without the longest has to sign in again. Those unused for too long are
+    // refused on use, and left to this: by a clock that runs ahead, every other device would seem so.
+    transaction.Run("DELETE FROM tokens WHERE user_id = ?1 AND token_hash NOT IN "
                     "(SELECT token_hash FROM tokens WHERE user_id = ?1 ORDER BY used_at DESC, serial DESC "
-                    "LIMIT ?3))",
-                    userId, now - UNUSED_LIFE, MAX_TOKENS);
+                    "LIMIT ?2)",
+                    userId, MAX_TOKENS);
     return token;
 }
 
