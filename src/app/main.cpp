@@ -46,10 +46,13 @@ struct CommandLine
     std::exit(exitCode);
 }
 
-// With an application object of its own, so that --help and --version need no display.
+// Without an application object, so that --help and --version need no display. One made and ended
+// here would take Qt Quick's accessibility with it, and a screen reader would find no window.
 CommandLine ReadCommandLine(int argc, char** argv)
 {
-    const QCoreApplication application(argc, argv);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("%1, a Dutch brain-training app.").arg(BuildSettings::PRODUCT_NAME));
@@ -63,7 +66,7 @@ CommandLine ReadCommandLine(int argc, char** argv)
                                         "name");
     parser.addOptions({help, version, dataDir, server, testScreen});
 
-    if (!parser.parse(QCoreApplication::arguments()))
+    if (!parser.parse(arguments))
         Fail(parser.errorText(), EXIT_BAD_USAGE);
     if (!parser.positionalArguments().isEmpty())
         Fail("Unexpected argument '" + parser.positionalArguments().first() + "'.", EXIT_BAD_USAGE);
@@ -71,10 +74,13 @@ CommandLine ReadCommandLine(int argc, char** argv)
         Fail("--data-dir needs a folder.", EXIT_BAD_USAGE);
     if (parser.isSet(testScreen) && !TestScreenNames().contains(parser.value(testScreen)))
         Fail("--test-screen needs one of " + testScreens + '.', EXIT_BAD_USAGE);
-    if (parser.isSet(help))
-        parser.showHelp();
-    if (parser.isSet(version))
+    if (parser.isSet(help) || parser.isSet(version)) {
+        // Both end the program.
+        const QCoreApplication application(argc, argv);
+        if (parser.isSet(help))
+            parser.showHelp();
         parser.showVersion();
+    }
     const std::optional<QUrl> serverUrl = HttpClient::ParseBaseUrl(parser.value(server));
     if (!serverUrl)
         Fail("--server needs an address that starts with http:// or https://.", EXIT_BAD_USAGE);
