@@ -15,7 +15,11 @@ MultiTargetButton {
     pressedColor: Qt.darker(color, 1.18)
     disabledColor: Theme.muted
     Accessible.role: Accessible.Button
-    Accessible.onPressAction: if (enabled && interactable) clicked()
+    // Collapsed, covered, locked or on a screen that was left, it is not there for a screen reader either.
+    Accessible.ignored: !enabled || !visible
+    Accessible.onPressAction: if (visible && enabled && interactable) clicked()
+    // A check box's own action as well: its screen decides what the tick shows.
+    Accessible.onToggleAction: if (visible && enabled && interactable) clicked()
     // Greyed or locked is seen, not heard.
     Accessible.description: !unlocked ? "Op slot" : interactable ? "" : "Niet beschikbaar"
 

@@ -15,6 +15,7 @@ MultiTargetButton {
     pressedColor: Theme.text
     disabledColor: Theme.muted
     Accessible.role: Accessible.Link
+    Accessible.onPressAction: if (visible && enabled && interactable) clicked()
     Accessible.name: caption.text
 
     Label {

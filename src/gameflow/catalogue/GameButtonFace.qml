@@ -20,7 +20,9 @@ Card {
     Accessible.role: Accessible.Button
     Accessible.name: button.title
     Accessible.description: button.unlocked ? "" : "Op slot"
-    Accessible.onPressAction: if (face.button.enabled && face.button.interactable) face.button.clicked()
+    // Collapsed, covered, locked or on a screen that was left, it is not there for a screen reader either.
+    Accessible.ignored: !face.button.enabled || !face.button.visible
+    Accessible.onPressAction: if (face.button.visible && face.button.enabled && face.button.interactable) face.button.clicked()
 
     Binding { target: face.button; property: "normalColor"; value: Theme.card }
     Binding { target: face.button; property: "highlightedColor"; value: Qt.darker(Theme.card, 1.05) }
