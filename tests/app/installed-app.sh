@@ -6,11 +6,7 @@ set -euo pipefail
 
 build=$1
 driver=$2
-scratch=$(mktemp -d)
-prefix=$scratch/prefix
-export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/run
-unset XDG_DATA_HOME XDG_CONFIG_HOME QT_QPA_PLATFORM WAYLAND_DISPLAY
-mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+source "$(dirname "$0")/scratch-install.sh"
 data=$HOME/.local/share/zintari
 app=''
 cleanup() {
@@ -20,13 +16,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    echo "$1"
-    cat "$scratch/log" 2>/dev/null || true
-    exit 1
-}
-
-cmake --install "$build" --prefix "$prefix" >/dev/null
+install_app
 entry=$prefix/share/applications/zintari.desktop
 command=$(sed -n 's/^Exec=//p' "$entry")
 export PATH=$prefix/bin:$PATH

@@ -8,11 +8,7 @@ build=$1
 if [[ -z ${DBUS_SESSION_BUS_ADDRESS:-} ]]; then
     exec dbus-run-session -- "$0" "$@"
 fi
-scratch=$(mktemp -d)
-prefix=$scratch/prefix
-export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/run
-unset XDG_DATA_HOME XDG_CONFIG_HOME QT_QPA_PLATFORM WAYLAND_DISPLAY
-mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+source "$(dirname "$0")/scratch-install.sh"
 app='' launcher=''
 cleanup() {
     [[ -z $app ]] || kill -9 "$app" 2>/dev/null || true
@@ -21,13 +17,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    echo "$1"
-    cat "$scratch/log" 2>/dev/null || true
-    exit 1
-}
-
-cmake --install "$build" --prefix "$prefix" >/dev/null
+install_app
 /usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
 launcher=$!
 for _ in {1..40}; do
