@@ -3,6 +3,8 @@
 #include "online/statistics/StatisticsManager.h"
 #include "support/OnlineTest.h"
 
+#include <QAccessible>
+
 namespace zintari {
 
 namespace {
@@ -98,6 +100,25 @@ TEST_F(RatePrompt, ComesAtTwelveGamesAndReturnsOnlyAfterAPlainNo)
         if (returns)
             BackAndSettle();
     }
+}
+
+// A screen reader ticks "Niet meer vragen" by its toggle; that is kept as a tap on it is.
+TEST_F(RatePrompt, AScreenReadersTickOfNotAgainIsKept)
+{
+    StatisticsManager::Instance().setCompletedGamesAmount(12);
+    Open("MainMenuView");
+    ASSERT_EQ(app.popupName(), "RateAppPopup");
+    app.TapAt({5, 5});
+    QAccessibleInterface* tick =
+        QAccessible::queryAccessibleInterface(app.Find("ButtonsPanel/DontShowAgainToggle"));
+    ASSERT_TRUE(tick && tick->actionInterface());
+    ASSERT_TRUE(tick->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    tick->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(tick->state().checked);
+    TapAndSettle("ButtonsPanel/CancelButton");
+    EXPECT_EQ(StatisticsManager::Instance().completedGamesAmount(), 12);
+    Open("MainMenuView");
+    EXPECT_NE(app.popupName(), "RateAppPopup");
 }
 
 } // namespace
