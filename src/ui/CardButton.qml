@@ -17,9 +17,9 @@ MultiTargetButton {
     Accessible.role: Accessible.Button
     // Collapsed, covered, locked or on a screen that was left, it is not there for a screen reader either.
     Accessible.ignored: !enabled || !visible
-    Accessible.onPressAction: if (visible && enabled && interactable) clicked()
+    Accessible.onPressAction: Press()
     // A check box's own action as well: its screen decides what the tick shows.
-    Accessible.onToggleAction: if (visible && enabled && interactable) clicked()
+    Accessible.onToggleAction: Press()
     // Greyed or locked is seen, not heard.
     Accessible.description: !unlocked ? "Op slot" : interactable ? "" : "Niet beschikbaar"
 

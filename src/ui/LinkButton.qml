@@ -15,7 +15,7 @@ MultiTargetButton {
     pressedColor: Theme.text
     disabledColor: Theme.muted
     Accessible.role: Accessible.Link
-    Accessible.onPressAction: if (visible && enabled && interactable) clicked()
+    Accessible.onPressAction: Press()
     Accessible.name: caption.text
 
     Label {

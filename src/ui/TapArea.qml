@@ -9,10 +9,9 @@ Button {
 
     anchors.fill: parent
     Accessible.role: Accessible.Button
-    // What a screen reader's press does, as a tap would.
     // Collapsed, covered, locked or on a screen that was left, it is not there for a screen reader either.
     Accessible.ignored: !enabled || !visible
-    Accessible.onPressAction: if (visible && enabled && interactable) clicked()
+    Accessible.onPressAction: Press()
 
     RoundedBox {
         anchors.fill: parent

@@ -17,6 +17,12 @@ Button::SelectionState Button::selectionState() const
     return _hovered ? SelectionState::Highlighted : SelectionState::Normal;
 }
 
+void Button::Press()
+{
+    if (isVisible() && isEnabled() && _interactable)
+        emit clicked();
+}
+
 void Button::mousePressEvent(QMouseEvent* /*event*/)
 {
     Change(_held, true);

@@ -23,6 +23,9 @@ public:
     void setInteractable(bool interactable) { Change(_interactable, interactable); }
     SelectionState selectionState() const;
 
+    /// What a screen reader's press or toggle does: a click, where the button is shown and answers taps.
+    Q_INVOKABLE void Press();
+
 signals:
     void clicked();
     void selectionStateChanged();

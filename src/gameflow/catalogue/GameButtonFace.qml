@@ -22,7 +22,7 @@ Card {
     Accessible.description: button.unlocked ? "" : "Op slot"
     // Collapsed, covered, locked or on a screen that was left, it is not there for a screen reader either.
     Accessible.ignored: !face.button.enabled || !face.button.visible
-    Accessible.onPressAction: if (face.button.visible && face.button.enabled && face.button.interactable) face.button.clicked()
+    Accessible.onPressAction: face.button.Press()
 
     Binding { target: face.button; property: "normalColor"; value: Theme.card }
     Binding { target: face.button; property: "highlightedColor"; value: Qt.darker(Theme.card, 1.05) }

@@ -6,7 +6,7 @@ WordSearcherLetterItem {
 
     Accessible.role: Accessible.Button
     Accessible.name: face.text
-    Accessible.onPressAction: if (enabled && interactable) clicked()
+    Accessible.onPressAction: Press()
 
     WordSearcherTileFace { id: face; anchors.fill: parent; selected: tile.selected; pressed: tile.pressed }
 }
