@@ -107,23 +107,11 @@ TEST_F(KeyboardAndNamesTest, TypingUnderAnAlertDoesNotReachTheForm)
     EXPECT_EQ(app.viewName(), "ForgotPasswordView");
 }
 
-/// What a screen reader lists of the window: every control that is shown, with its role and name.
-void ListControls(QAccessibleInterface* node, QList<QAccessibleInterface*>& controls)
-{
-    if (!node)
-        return;
-    if (node->role() == QAccessible::Button && !node->state().invisible)
-        controls.append(node);
-    for (int i = 0; i < node->childCount(); ++i)
-        ListControls(node->child(i), controls);
-}
-
 // Every button that a screen reader lists on the reminders' screen says what it is.
 TEST_F(KeyboardAndNamesTest, TheRemindersScreenListsNoNamelessButton)
 {
     Open("NotificationsView");
-    QList<QAccessibleInterface*> controls;
-    ListControls(QAccessible::queryAccessibleInterface(&Engine::Current().window()), controls);
+    const QList<QAccessibleInterface*> controls = ButtonsReadOut(Engine::Current().window());
     const QRect fields = WindowRect(app.Find("CenterPanel/ContentPanel/InputFieldsPanel")).toRect();
     int listed = 0;
     for (QAccessibleInterface* control : controls) {

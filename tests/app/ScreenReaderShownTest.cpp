@@ -13,23 +13,10 @@ namespace zintari {
 
 namespace {
 
-/// The buttons that a screen reader reads out as on the screen: every one that it is not told is invisible.
-void ListReadOutButtons(QAccessibleInterface* node, QList<QAccessibleInterface*>& buttons)
-{
-    if (!node)
-        return;
-    if (node->role() == QAccessible::Button && !node->state().invisible)
-        buttons.append(node);
-    for (int i = 0; i < node->childCount(); ++i)
-        ListReadOutButtons(node->child(i), buttons);
-}
-
 QStringList ButtonsReadOutButNotShown()
 {
-    QList<QAccessibleInterface*> buttons;
-    ListReadOutButtons(QAccessible::queryAccessibleInterface(&Engine::Current().window()), buttons);
     QStringList unseen;
-    for (QAccessibleInterface* button : buttons) {
+    for (QAccessibleInterface* button : ButtonsReadOut(Engine::Current().window())) {
         const auto* item = qobject_cast<QQuickItem*>(button->object());
         if (item && !IsShown(item))
             unseen.append('"' + button->text(QAccessible::Name) + "\" (" +
@@ -71,10 +58,8 @@ TEST_F(ScreenReaderShownTest, AnswersUnderThePauseAreNotReadOutAsUsable)
     TapAndSettle("TopBar/PauseButton");
     ASSERT_NE(app.popupName(), "");
     ASSERT_FALSE(app.TakesTaps("BottomPanel/CorrectButton"));
-    QList<QAccessibleInterface*> buttons;
-    ListReadOutButtons(QAccessible::queryAccessibleInterface(&Engine::Current().window()), buttons);
     QStringList usable;
-    for (QAccessibleInterface* button : buttons) {
+    for (QAccessibleInterface* button : ButtonsReadOut(Engine::Current().window())) {
         const auto* item = qobject_cast<QQuickItem*>(button->object());
         if (item && ViewsManager::Instance().currentView()->isAncestorOf(item) && !button->state().disabled)
             usable.append(button->text(QAccessible::Name));

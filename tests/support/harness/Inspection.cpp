@@ -4,11 +4,23 @@
 #include "engine/Picture.h"
 #include "framework/items/Button.h"
 
+#include <QAccessible>
 #include <QJsonObject>
+#include <QWindow>
 
 namespace zintari {
 
 namespace {
+
+void ListButtonsReadOut(QAccessibleInterface* node, QList<QAccessibleInterface*>& buttons)
+{
+    if (!node)
+        return;
+    if (node->role() == QAccessible::Button && !node->state().invisible)
+        buttons.append(node);
+    for (int i = 0; i < node->childCount(); ++i)
+        ListButtonsReadOut(node->child(i), buttons);
+}
 
 QJsonObject Describe(const QQuickItem* item, const QString& path)
 {
@@ -91,6 +103,13 @@ QList<QQuickItem*> TappableItems(const QQuickItem* root)
 QRectF WindowRect(const QQuickItem* item)
 {
     return item->mapRectToScene(QRectF({}, item->size()));
+}
+
+QList<QAccessibleInterface*> ButtonsReadOut(QWindow& window)
+{
+    QList<QAccessibleInterface*> buttons;
+    ListButtonsReadOut(QAccessible::queryAccessibleInterface(&window), buttons);
+    return buttons;
 }
 
 QJsonArray DescribeTree(const QQuickItem* root)

@@ -5,6 +5,9 @@
 
 #include <optional>
 
+class QAccessibleInterface;
+class QWindow;
+
 // An item tree as the player sees it.
 
 namespace zintari {
@@ -20,6 +23,9 @@ bool IsButton(const QQuickItem* item);
 /// The buttons and fields under `root` that a tap would reach now.
 QList<QQuickItem*> TappableItems(const QQuickItem* root);
 QRectF WindowRect(const QQuickItem* item);
+
+/// The buttons that a screen reader lists in the window, but those it is told are invisible.
+QList<QAccessibleInterface*> ButtonsReadOut(QWindow& window);
 
 /// Every named item under `root` that is shown, with its path, rectangle, text and picture.
 QJsonArray DescribeTree(const QQuickItem* root);
