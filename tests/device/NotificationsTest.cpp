@@ -272,6 +272,24 @@ TEST_F(Notifications, TheNextPlayerGetsTheEditorialMessagesThatTheSwitchShows)
     EXPECT_EQ(lastSubscription(), "SetSubscription true");
 }
 
+// Anna's stored sign-in is refused at the start, as when she changed her password on another device,
+// and Bert signs in on this device in her place: he finds his reminders as a sign-out leaves them, not
+// the ones that Anna chose.
+TEST_F(Notifications, ThePlayerWhoSignsInAfterARefusedSignInDoesNotGetTheFormerPlayersReminders)
+{
+    NotificationManager::Instance().UpdateNotificationPreferences(false, true, true, "08:00");
+    Prefs().SetString("UserToken", "ingetrokken");
+    app.Restart();
+    app.Settle();
+    ASSERT_EQ(app.viewName(), "LoginOptionsView");
+    Register("Bert");
+
+    EXPECT_FALSE(StoresAnyPreference());
+    Open("NotificationsView");
+    EXPECT_EQ(app.Text(HOURS) + app.Text(MINUTES), "1900");
+    EXPECT_TRUE(app.Shows(REDACTIONAL + "/Checkbox/Checkmark"));
+}
+
 // A player who has turned the editorial messages off signs out. Until somebody accepts the privacy
 // policy again, the push service must not be told to subscribe this device.
 TEST_F(Notifications, SigningOutDoesNotSubscribeWhileTheConsentStillStands)

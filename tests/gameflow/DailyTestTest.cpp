@@ -196,6 +196,33 @@ TEST_F(DailyTestTest, ATestOnlyBegunIsOpenForThePlayerWhoSignsInNext)
     EXPECT_EQ(app.viewName(), "DailyTestView");
 }
 
+// Anna has played two steps of today's test when her stored sign-in is refused at the start, as when
+// she changed her password on another device. Bert signs in on this device: the test he finds is not
+// hers half done, and what she scored in it is not sent as his.
+TEST_F(DailyTestTest, ATestBegunByAPlayerWhoseSignInWasRefusedIsNotTheNextPlayers)
+{
+    Prefs().SetString("DailyTestGames", "Groceries TileSum Memory Tile Groceries");
+    Prefs().SetString("DailyTestDateTime", "20270309");
+    Restart();
+    OpenFromMenu();
+    StartStep("Groceries1View");
+    StudyGroceries(app);
+    EndStep("Groceries1EndView");
+    PlayStep("TileSumView", PlayTileSum);
+    ASSERT_EQ(games().dailyTestProgress(), 2);
+
+    Prefs().SetString("UserToken", "ingetrokken");
+    app.Restart();
+    app.Settle();
+    ASSERT_EQ(app.viewName(), "LoginOptionsView");
+    Register("Bert");
+
+    EXPECT_EQ(games().dailyTestProgress(), 0);
+    EXPECT_EQ(games().totalDailyTestScore(), 0);
+    OpenFromMenu();
+    EXPECT_EQ(Rows(STEPS).first(), "Stap 1 Boodschappenspel");
+}
+
 } // namespace
 
 } // namespace zintari

@@ -118,12 +118,15 @@ void UserManager::Logout()
     const Preferences::Batch batch(Prefs());
     _currentUser.reset();
     FacebookManager::Instance().LogOut();
-    GamesManager::Instance().ClearDailyTestGamesAndProgress();
-    GamesManager::Instance().TellGamesOfSignOut();
-    NotificationManager::Instance().ClearPreferences();
+    ClearPlayersPlay();
     setAcceptedPrivacyPolicy(false);
     StoreCredentials(0, {});
     ViewsManager::Instance().ShowView(View::PRIVACY_POLICY_VIEW);
+}
+
+void UserManager::HandleTokenRefused()
+{
+    _currentUser.reset();
 }
 
 void UserManager::StartOfflineSession()
@@ -134,6 +137,15 @@ void UserManager::StartOfflineSession()
 
 void UserManager::HandleSignedIn(const User& user, const std::optional<QString>& token, bool isNewAccount)
 {
+    const Preferences::Batch batch(Prefs());
+    // The player before did not sign out, as when the server refused his stored sign-in: what he left
+    // on this device is not the new player's.
+    if (const int formerId = Prefs().GetInt(USER_ID_SAVE_ID); formerId != 0 && formerId != user.id) {
+        ClearPlayersPlay();
+        // The privacy policy stays accepted on this device, and with it the consent to its messages.
+        if (acceptedPrivacyPolicy())
+            NotificationManager::Instance().AcceptPrivacyPolicy();
+    }
     SaveUser(user, token.value_or(QString()));
     // What was played as a guest in this run is this player's, and the screens that follow show it.
     StatisticsManager::Instance().SubmitGuestScores([isNewAccount] {
@@ -147,6 +159,13 @@ void UserManager::HandleSignedIn(const User& user, const std::optional<QString>&
 void UserManager::HandleSocialLoginSuccess(const SocialLoginResult& result)
 {
     HandleSignedIn(*result.user, result.token, result.loginType == LoginType::NewAccount);
+}
+
+void UserManager::ClearPlayersPlay()
+{
+    GamesManager::Instance().ClearDailyTestGamesAndProgress();
+    GamesManager::Instance().TellGamesOfSignOut();
+    NotificationManager::Instance().ClearPreferences();
 }
 
 void UserManager::SaveUser(const User& user, const QString& token)

@@ -34,6 +34,9 @@ public:
     void UpdateUserInfo(const User& changes);
     void ResetPassword(const User& user);
     void Logout();
+    /// The server no longer takes the token: the player is signed in to nothing. What he left on this
+    /// device stays until another player signs in, as he may well sign in again.
+    void HandleTokenRefused();
     /// Guest play.
     void StartOfflineSession();
 
@@ -45,6 +48,8 @@ private:
     void HandleSignedIn(const User& user, const std::optional<QString>& token, bool isNewAccount);
     void HandleSocialLoginSuccess(const SocialLoginResult& result);
     void SaveUser(const User& user, const QString& token);
+    /// The daily test, the games' unfinished play and the reminders of the player who leaves.
+    void ClearPlayersPlay();
 
     std::optional<User> _currentUser;
 };

@@ -103,6 +103,9 @@ Popup* ErrorManager::HandleError(const QString& title, QString errorMessage, int
     ServerClient::Instance().StopPendingRequests();
 
     const int code = onError == RedirectCode::DEVICE_FAILURE ? CodeForDeviceFailure() : onError;
+    // The server sends to the login options only a player whose token it no longer takes.
+    if (onError == RedirectCode::LOGIN_OPTIONS)
+        UserManager::Instance().HandleTokenRefused();
     if (const auto* redirect = std::ranges::find(REDIRECTS, code, &Redirect::code);
         redirect != std::end(REDIRECTS)) {
         _redirectView = redirect->view;

@@ -37,6 +37,28 @@ TEST_F(GroceriesAccountsTest, AStudiedListStaysWithThePlayerWhoStudiedIt)
     }
 }
 
+// The same when the stored sign-in of the player who studied is refused at the start, and another
+// player signs in in his place.
+TEST_F(GroceriesAccountsTest, AStudiedListIsNotThePlayersWhoSignsInAfterARefusedSignIn)
+{
+    GroceriesManager& rules = GroceriesManager::Instance();
+    app.SelectGame("Groceries");
+    GamesManager::Instance().selectedGame()->setDifficulty(3);
+    rules.PrepareNewGame();
+    rules.ScheduleGame();
+    ASSERT_TRUE(GROCERIES_GAME.IsWaiting());
+
+    Prefs().SetString("UserToken", "ingetrokken");
+    app.Restart();
+    app.Settle();
+    ASSERT_EQ(app.viewName(), "LoginOptionsView");
+    Register("Bert");
+
+    app.SelectGame("Groceries");
+    EXPECT_FALSE(GROCERIES_GAME.IsWaiting());
+    EXPECT_EQ(GamesManager::Instance().SelectedPhaseId(), "Groceries1") << "his own list to study";
+}
+
 } // namespace
 
 } // namespace zintari

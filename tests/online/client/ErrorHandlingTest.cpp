@@ -32,7 +32,6 @@ protected:
 
 TEST_F(ErrorHandling, ARefusalsCodeChoosesTheScreenAfterTheAlert)
 {
-    SignIn();
     for (const auto& [code, message, screen] : {
              std::tuple{0, "M. Je gaat nu naar een scherm met meer informatie.", "ErrorView"},
              {1, "M. Je gaat nu terug naar het inlogscherm.", "LoginOptionsView"},
@@ -41,6 +40,8 @@ TEST_F(ErrorHandling, ARefusalsCodeChoosesTheScreenAfterTheAlert)
              {4, "M.", "UpdateRequiredView"},
              {7, "M.", "GameStartView"},
          }) {
+        SCOPED_TRACE(code);
+        SignIn();
         RefuseWith(code);
         Open("GameStartView");
         EXPECT_EQ(Message(), message);
@@ -122,6 +123,23 @@ TEST_F(ErrorHandling, AStaleTokenLeadsToTheLoginOptionsWithoutAnAlert)
     EXPECT_EQ(app.popupName(), "");
     EXPECT_EQ(app.recording().requests.last().json,
               R"({"version":140,"user":{"id":7,"token":"t","isFacebookFriend":false}})");
+}
+
+// The server no longer takes the player's token, as when his password was changed on another device,
+// and sends him to the login options. There his sign-in fails on the way: he is signed in to nothing,
+// so the alert may not take him to the main menu as if he were.
+TEST_F(ErrorHandling, AFailedSignInAfterTheTokenWasRefusedDoesNotLeadToTheMainMenu)
+{
+    SignIn();
+    RefuseWith(1);
+    Open("GameStartView");
+    ASSERT_EQ(ScreenAfterAlert(), "LoginOptionsView");
+
+    Answer(SIGNED_IN, 500);
+    UserManager::Instance().Login({.email = "a@b.nl", .password = "geheim123"}, false);
+    app.Step(1);
+    EXPECT_EQ(ScreenAfterAlert(), "LoginOptionsView");
+    EXPECT_FALSE(UserManager::Instance().currentUser());
 }
 
 TEST_F(ErrorHandling, ARefusalThatNamesNoScreenAtTheStartEndsOnTheLoginOptions)
