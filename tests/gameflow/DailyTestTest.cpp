@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 #include "gameflow/catalogue/GamesManager.h"
 #include "games/Players.h"
+#include "online/account/UserManager.h"
 #include "support/OnlineTest.h"
 
 namespace zintari {
@@ -197,30 +198,45 @@ TEST_F(DailyTestTest, ATestOnlyBegunIsOpenForThePlayerWhoSignsInNext)
 }
 
 // Anna has played two steps of today's test when her stored sign-in is refused at the start, as when
-// she changed her password on another device. Bert signs in on this device: the test he finds is not
-// hers half done, and what she scored in it is not sent as his.
+// she changed her password on another device. If Bert signs in on this device, the test he finds is not
+// hers half done, and what she scored in it is not sent as his; if she signs in again, it is hers still.
 TEST_F(DailyTestTest, ATestBegunByAPlayerWhoseSignInWasRefusedIsNotTheNextPlayers)
 {
-    Prefs().SetString("DailyTestGames", "Groceries TileSum Memory Tile Groceries");
-    Prefs().SetString("DailyTestDateTime", "20270309");
-    Restart();
-    OpenFromMenu();
-    StartStep("Groceries1View");
-    StudyGroceries(app);
-    EndStep("Groceries1EndView");
-    PlayStep("TileSumView", PlayTileSum);
-    ASSERT_EQ(games().dailyTestProgress(), 2);
+    for (const bool sameAgain : {false, true}) {
+        SCOPED_TRACE(sameAgain);
+        Prefs().SetString("DailyTestGames", "Groceries TileSum Memory Tile Groceries");
+        Prefs().SetString("DailyTestDateTime", "20270309");
+        Restart();
+        OpenFromMenu();
+        StartStep("Groceries1View");
+        StudyGroceries(app);
+        EndStep("Groceries1EndView");
+        PlayStep("TileSumView", PlayTileSum);
+        ASSERT_EQ(games().dailyTestProgress(), 2);
+        const int total = games().totalDailyTestScore();
 
-    Prefs().SetString("UserToken", "ingetrokken");
-    app.Restart();
-    app.Settle();
-    ASSERT_EQ(app.viewName(), "LoginOptionsView");
-    Register("Bert");
-
-    EXPECT_EQ(games().dailyTestProgress(), 0);
-    EXPECT_EQ(games().totalDailyTestScore(), 0);
-    OpenFromMenu();
-    EXPECT_EQ(Rows(STEPS).first(), "Stap 1 Boodschappenspel");
+        Prefs().SetString("UserToken", "ingetrokken");
+        app.Restart();
+        app.Settle();
+        ASSERT_EQ(app.viewName(), "LoginOptionsView");
+        if (sameAgain) {
+            SignIn("Anna");
+            EXPECT_EQ(games().dailyTestProgress(), 2);
+            EXPECT_EQ(games().totalDailyTestScore(), total);
+        } else {
+            Register("Bert");
+            EXPECT_EQ(games().dailyTestProgress(), 0);
+            EXPECT_EQ(games().totalDailyTestScore(), 0);
+            OpenFromMenu();
+            EXPECT_EQ(Rows(STEPS).first(), "Stap 1 Boodschappenspel");
+            // Anna again, for the next round.
+            TapAndSettle("TopBar/BackButton");
+            UserManager::Instance().Logout();
+            app.Settle();
+            TapAndSettle("CenterPanel/AcceptButton");
+            SignIn("Anna");
+        }
+    }
 }
 
 } // namespace
