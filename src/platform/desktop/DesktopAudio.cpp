@@ -11,6 +11,7 @@ constexpr int FEED_INTERVAL_MS = 15;
 constexpr int BUFFER_MS = 90;
 // Long enough to keep the device open from one tap to the next.
 constexpr int CLOSE_AFTER_SILENCE_MS = 4000;
+constexpr int REOPEN_AFTER_LOSS_MS = 500;
 
 } // namespace
 
@@ -18,6 +19,12 @@ DesktopAudio::DesktopAudio()
 {
     _feeder.setInterval(FEED_INTERVAL_MS);
     _feeder.callOnTimeout([this] { Feed(); });
+    _reopener.setSingleShot(true);
+    _reopener.setInterval(REOPEN_AFTER_LOSS_MS);
+    _reopener.callOnTimeout([this] {
+        if (!_suspended && !_mixer.isSilent() && !OpenDevice())
+            _reopener.start();
+    });
 }
 
 DesktopAudio::~DesktopAudio() = default;
@@ -85,7 +92,15 @@ void DesktopAudio::Feed()
         CloseDevice();
         return;
     }
-    std::vector<qint16> samples(_sink->bytesFree() / sizeof(qint16));
+    const qsizetype room = _sink->bytesFree();
+    if (room < 0) {
+        // The device went away under the stream, as when a headset is pulled out, which the sink tells
+        // only so: what plays goes on as soon as there is a device again.
+        CloseDevice();
+        _reopener.start();
+        return;
+    }
+    std::vector<qint16> samples(static_cast<std::size_t>(room) / sizeof(qint16));
     if (samples.empty())
         return;
     _mixer.Mix(samples);

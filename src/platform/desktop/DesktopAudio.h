@@ -13,7 +13,7 @@ class QAudioSink;
 namespace zintari {
 
 /// Plays through the default audio device, which it holds only while there is something to hear.
-/// Without a device it stays silent.
+/// Without a device it stays silent; when its device goes away, it plays on once there is one again.
 class DesktopAudio final : public AudioOutput
 {
 public:
@@ -34,6 +34,7 @@ private:
     std::unique_ptr<QAudioSink> _sink;
     QIODevice* _stream = nullptr;
     QTimer _feeder;
+    QTimer _reopener;
     QElapsedTimer _sinceLastSound;
     bool _suspended = false;
 };
