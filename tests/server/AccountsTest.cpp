@@ -364,7 +364,7 @@ TEST_F(ServerAccounts, ANewPasswordEndsTheOtherTokens)
 {
     User phone = Register("Anna");
     const User tablet{.id = phone.id, .token = Login(phone, PASSWORD).token};
-    phone.token = Update(phone, {.password = "nieuwer"}).updatedToken;
+    EXPECT_FALSE(Update(phone, {.password = "nieuwer"}).updatedToken);
 
     EXPECT_TRUE(AutoLogin(phone).success);
     EXPECT_TRUE(Refused(AutoLogin(tablet), Refusals::SIGN_IN_EXPIRED));

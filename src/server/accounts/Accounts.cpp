@@ -165,10 +165,10 @@ UpdateUserResult Accounts::Update(const UpdateUserRequest& request)
         transaction.Run("DELETE FROM mailed_passwords WHERE user_id = ?", after.id);
 
     UpdateUserResult result{.user = after};
-    if (passwordHash) {
-        ReplacePassword(transaction, after.id, *passwordHash);
-        result.updatedToken = IssueToken(transaction, after.id);
-    }
+    // The device that made the change stays signed in with the token it has, so that a reply lost on
+    // the way does not sign it out: the other devices have to sign in again.
+    if (passwordHash)
+        ReplacePassword(transaction, after.id, *passwordHash, Secrets::HashToken(*request.user->token));
 
     const QList<Score> bestScores = BestScores(transaction, after.id);
     transaction.Commit();

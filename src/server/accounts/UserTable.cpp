@@ -15,10 +15,11 @@ User LoadUser(Transaction& transaction, int userId)
     return user;
 }
 
-void ReplacePassword(Transaction& transaction, int userId, const QString& passwordHash)
+void ReplacePassword(Transaction& transaction, int userId, const QString& passwordHash,
+                     const std::optional<QByteArray>& sparedTokenHash)
 {
     transaction.Run("UPDATE users SET password_hash = ? WHERE id = ?", passwordHash, userId);
-    transaction.Run("DELETE FROM tokens WHERE user_id = ?", userId);
+    transaction.Run("DELETE FROM tokens WHERE user_id = ? AND token_hash IS NOT ?", userId, sparedTokenHash);
     transaction.Run("DELETE FROM mailed_passwords WHERE user_id = ?", userId);
 }
 

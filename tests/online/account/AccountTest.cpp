@@ -152,7 +152,7 @@ TEST_F(Account, AProfileChangeKeepsThePlayerSignedIn)
     EXPECT_EQ(CloseAlert(), "Geboortejaar ongeldig");
     Submit("UsernameField", {"Annie", "annie@example.org", "1949", "nieuwer", "nieuwer"});
     EXPECT_EQ(CloseAlert(), "Gegevens bijgewerkt");
-    EXPECT_NE(user().token, firstToken);
+    EXPECT_EQ(user().token, firstToken) << "a new password ends the tokens of the other devices only";
 
     app.Restart();
     app.Settle();
