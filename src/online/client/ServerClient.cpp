@@ -13,11 +13,12 @@ void SerializationUtils::Complete(Request& request)
         request.user = UserManager::Instance().currentUser();
 }
 
-void ServerClient::Post(const QString& path, const QByteArray& form, WebClient::ReplyHandler handler)
+void ServerClient::Post(const QString& path, const QByteArray& form, const QObject* listener,
+                        WebClient::ReplyHandler handler)
 {
     Platform::Current().web->PostForm(
         path, form,
-        [listener = QPointer(_listener.get()), handler = std::move(handler)](const WebClient::Reply& reply) {
+        [listener = QPointer(listener), handler = std::move(handler)](const WebClient::Reply& reply) {
             if (listener)
                 handler(reply);
         });
