@@ -13,19 +13,37 @@ ScriptedServerTest::ScriptedServerTest()
     QObject::connect(&listener, &QTcpServer::newConnection, [this] {
         QTcpSocket* socket = listener.nextPendingConnection();
         QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] {
-            if (socket->readAll().contains("request=")) {
-                _waiting.append(socket);
-                SendAnswers();
+            if (!socket->readAll().contains("request="))
+                return;
+            if (!_answersToCome.isEmpty()) {
+                socket->write(_answersToCome.takeFirst());
+                return;
             }
+            _waiting.append(socket);
+            SendAnswers();
         });
     });
 }
 
+namespace {
+
+QByteArray HttpReply(const QByteArray& body, int status)
+{
+    return "HTTP/1.1 " + QByteArray::number(status) +
+           " Scripted\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
+} // namespace
+
 void ScriptedServerTest::Answer(const QByteArray& body, int status)
 {
-    _answers.append("HTTP/1.1 " + QByteArray::number(status) +
-                    " Scripted\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    _answers.append(HttpReply(body, status));
     SendAnswers();
+}
+
+void ScriptedServerTest::AnswerNextToCome(const QByteArray& body, int status)
+{
+    _answersToCome.append(HttpReply(body, status));
 }
 
 void ScriptedServerTest::RestartWithAccount()

@@ -18,6 +18,8 @@ protected:
 
     /// The reply to the oldest request without one, or else to the next.
     void Answer(const QByteArray& body, int status = 200);
+    /// The reply to the next request that comes, while older ones still wait for theirs.
+    void AnswerNextToCome(const QByteArray& body, int status = 200);
     /// Restarts with the stored id 7 and token "t", which sends the automatic sign-in.
     void RestartWithAccount();
     /// Goes to the main menu as that account.
@@ -29,6 +31,7 @@ private:
     void SendAnswers();
 
     QList<QByteArray> _answers;
+    QList<QByteArray> _answersToCome;
     QList<QTcpSocket*> _waiting;
 };
 
