@@ -147,6 +147,7 @@ void UserManager::HandleSignedIn(const User& user, const std::optional<QString>&
             NotificationManager::Instance().AcceptPrivacyPolicy();
     }
     SaveUser(user, token.value_or(QString()));
+    StatisticsManager::Instance().SubmitOwedDailyTestTotal(user.id);
     // What was played as a guest in this run is this player's, and the screens that follow show it.
     StatisticsManager::Instance().SubmitGuestScores([isNewAccount] {
         if (isNewAccount)
@@ -165,6 +166,7 @@ void UserManager::ClearPlayersPlay()
 {
     GamesManager::Instance().ClearDailyTestGamesAndProgress();
     GamesManager::Instance().TellGamesOfSignOut();
+    StatisticsManager::Instance().ForgetOwedDailyTestTotal();
     NotificationManager::Instance().ClearPreferences();
 }
 

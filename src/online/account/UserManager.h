@@ -48,7 +48,8 @@ private:
     void HandleSignedIn(const User& user, const std::optional<QString>& token, bool isNewAccount);
     void HandleSocialLoginSuccess(const SocialLoginResult& result);
     void SaveUser(const User& user, const QString& token);
-    /// The daily test, the games' unfinished play and the reminders of the player who leaves.
+    /// The daily test and the total that it still owes the server, the games' unfinished play and the
+    /// reminders of the player who leaves.
     void ClearPlayersPlay();
 
     std::optional<User> _currentUser;

@@ -18,6 +18,10 @@ namespace zintari {
 namespace {
 
 constexpr QLatin1String COMPLETED_GAMES_AMOUNT_SAVE_ID{"CompletedGamesAmount"};
+constexpr QLatin1String OWED_DAILY_TEST_SCORE_SAVE_ID{"OwedDailyTestScore"};
+constexpr QLatin1String OWED_DAILY_TEST_USER_ID_SAVE_ID{"OwedDailyTestUserID"};
+constexpr QLatin1String OWED_DAILY_TEST_DAY_SAVE_ID{"OwedDailyTestDay"};
+constexpr QLatin1String OWED_DAILY_TEST_DAY_FORMAT{"yyyyMMdd"};
 // A graph needs two points for a line.
 constexpr int MIN_RECENT_SCORES = 2;
 
@@ -103,6 +107,66 @@ void StatisticsManager::SubmitGuestScores(std::function<void()> then)
     SubmitInTurn(std::exchange(_guestScores, {}), std::move(then));
 }
 
+void StatisticsManager::SubmitOwedDailyTestTotal(int userId)
+{
+    const std::optional<OwedTotal> owed = owedTotal();
+    if (!owed || _owedTotalOnTheWay)
+        return;
+    // The test is locked by its day, and a total sent after it would count for a day on which the
+    // player could already play the next one.
+    if (owed->userId != userId || owed->day != Now().date()) {
+        ForgetOwedTotal(*owed);
+        return;
+    }
+    // The server cannot tell a total sent again from a new one: if it stored the first and only its
+    // reply was lost, the day's result is stored twice. That is the lesser harm beside a day that is
+    // missing from the player's statistics for good.
+    _owedTotalOnTheWay = true;
+    const Score total{owed->score, Gametype::DAILY_TEST, Now()};
+    ServerClient::Instance().SendQuietly(
+        SignedRequestFor(total), this, [this, sent = *owed](const std::optional<SubmitScoreResult>& result) {
+            _owedTotalOnTheWay = false;
+            // Taken or refused, the server has answered; a total that it refuses it will always refuse.
+            if (result)
+                ForgetOwedTotal(sent);
+        });
+}
+
+void StatisticsManager::ForgetOwedDailyTestTotal()
+{
+    if (const std::optional<OwedTotal> owed = owedTotal())
+        ForgetOwedTotal(*owed);
+}
+
+std::optional<StatisticsManager::OwedTotal> StatisticsManager::owedTotal()
+{
+    if (!Prefs().HasKey(OWED_DAILY_TEST_SCORE_SAVE_ID))
+        return std::nullopt;
+    return OwedTotal{
+        .score = Prefs().GetInt(OWED_DAILY_TEST_SCORE_SAVE_ID),
+        .userId = Prefs().GetInt(OWED_DAILY_TEST_USER_ID_SAVE_ID),
+        .day = QDate::fromString(Prefs().GetString(OWED_DAILY_TEST_DAY_SAVE_ID), OWED_DAILY_TEST_DAY_FORMAT),
+    };
+}
+
+void StatisticsManager::setOwedTotal(const OwedTotal& owed)
+{
+    const Preferences::Batch batch(Prefs());
+    Prefs().SetInt(OWED_DAILY_TEST_SCORE_SAVE_ID, owed.score);
+    Prefs().SetInt(OWED_DAILY_TEST_USER_ID_SAVE_ID, owed.userId);
+    Prefs().SetString(OWED_DAILY_TEST_DAY_SAVE_ID, owed.day.toString(OWED_DAILY_TEST_DAY_FORMAT));
+}
+
+void StatisticsManager::ForgetOwedTotal(const OwedTotal& answered)
+{
+    if (owedTotal() != answered)
+        return;
+    const Preferences::Batch batch(Prefs());
+    for (const QLatin1String key :
+         {OWED_DAILY_TEST_SCORE_SAVE_ID, OWED_DAILY_TEST_USER_ID_SAVE_ID, OWED_DAILY_TEST_DAY_SAVE_ID})
+        Prefs().DeleteKey(key);
+}
+
 void StatisticsManager::SubmitInTurn(QList<Score> scores, std::function<void()> then)
 {
     if (scores.isEmpty()) {
@@ -174,26 +238,37 @@ void StatisticsManager::HandleScoreAccepted(const Score& played, const SubmitSco
     emit OnScoreSubmitted();
 }
 
+// Called in the save of the last step's progress: the test is done on this device until its day is
+// over, so its total is owed to the server until a reply has been read, and a sign-in sends it again.
 void StatisticsManager::FinishDailyTest()
 {
-    GamesManager::Instance().CheckForDailyTestDifficultyIncrease();
+    GamesManager& games = GamesManager::Instance();
+    const OwedTotal owed{.score = games.totalDailyTestScore(),
+                         .userId = UserManager::Instance().currentUser()->id,
+                         .day = games.dailyTestDate()};
+    setOwedTotal(owed);
+    games.CheckForDailyTestDifficultyIncrease();
     NotificationManager::Instance().ScheduleDailyNotifications(true);
     ViewsManager::Instance().DisableInteractionWhileLoading();
-    SubmitDailyTestScore();
+    SubmitDailyTestScore(owed);
 }
 
-void StatisticsManager::SubmitDailyTestScore()
+void StatisticsManager::SubmitDailyTestScore(const OwedTotal& owed)
 {
-    const GamesManager& games = GamesManager::Instance();
-    const Score total{games.totalDailyTestScore(), games.dailyTestAsGame().gametype(), Now()};
+    const Score total{owed.score, Gametype::DAILY_TEST, Now()};
     AnalyticsManager::Instance().LogGameScore(GameIDs::DAILY_TEST, total.score);
     ServerClient::Instance().Send(
         SignedRequestFor(total),
-        [this, total](const SubmitScoreResult& result) {
+        [this, total, owed](const SubmitScoreResult& result) {
+            ForgetOwedTotal(owed);
             if (result.success) {
                 _dailyTestRecentScores = EndingWith(total, result.scores);
                 _prevDailyTestHighscore = result.highscore;
                 emit OnScoreSubmitted();
+                return;
+            }
+            if (result.error->onError != RedirectCode::NOT_CRITICAL) {
+                ErrorManager::Instance().ReportRefusal(*result.error);
                 return;
             }
             // The last game's score was taken, so its end screen follows; the test's shows the total alone.
@@ -203,7 +278,9 @@ void StatisticsManager::SubmitDailyTestScore()
                 emit OnScoreSubmitted();
             });
         },
-        OnRefusal::ReturnNonCritical);
+        // Every refusal comes back, as any reply ends what is owed; those that leave the screen are
+        // then reported as they would otherwise be.
+        OnRefusal::ReturnAll);
 }
 
 void StatisticsManager::GetHighscore(Gametype gametype)

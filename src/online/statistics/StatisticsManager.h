@@ -3,6 +3,7 @@
 #include "framework/Singleton.h"
 #include "online/wire/Results.h"
 
+#include <QDate>
 #include <QMap>
 
 #include <functional>
@@ -32,6 +33,12 @@ public:
     /// signed in, and then runs `then`. One that the server refuses is dropped without a word; after a
     /// failed request the rest are dropped too, so that no later sign-in takes them.
     void SubmitGuestScores(std::function<void()> then);
+    /// The daily test's total that did not reach the server goes to it again, without a word, for the
+    /// player who has just signed in, if he finished the test and it is still its day; else it is
+    /// dropped. What follows the sign-in does not wait for it.
+    void SubmitOwedDailyTestTotal(int userId);
+    /// For a player who leaves the device.
+    void ForgetOwedDailyTestTotal();
     void GetHighscore(Gametype gametype);
     void GetGameStatistics(Gametype gametype);
     /// With the friends manager's `comparisonFriend`.
@@ -69,9 +76,23 @@ private:
     void HandleScoreRefused(const Score& played, const Error& error);
     /// Reports a refusal that keeps the screen, and runs `then` when its alert has closed.
     void AfterRefusal(const Error& error, std::function<void()> then);
+    /// A daily test's total that was sent but of which no reply was read.
+    struct OwedTotal
+    {
+        int score = 0;
+        int userId = 0;
+        QDate day;
+
+        bool operator==(const OwedTotal&) const = default;
+    };
+
     void FinishDailyTest();
-    void SubmitDailyTestScore();
+    void SubmitDailyTestScore(const OwedTotal& owed);
     void SubmitInTurn(QList<Score> scores, std::function<void()> then);
+    static std::optional<OwedTotal> owedTotal();
+    static void setOwedTotal(const OwedTotal& owed);
+    /// Only that one: a later total may have taken its place meanwhile.
+    static void ForgetOwedTotal(const OwedTotal& answered);
 
     int _highscore = 0;
     int _prevHighscore = 0;
@@ -81,6 +102,8 @@ private:
     QList<Score> _guestScores;
     int _prevDailyTestHighscore = 0;
     QList<Score> _dailyTestRecentScores;
+    /// The owed total is being sent again.
+    bool _owedTotalOnTheWay = false;
     QList<UserScore> _friendGameHighscores;
     int _friendsPercentage = NO_PERCENTAGE;
     int _agePercentage = NO_PERCENTAGE;
