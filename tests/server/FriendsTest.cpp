@@ -88,6 +88,22 @@ TEST_F(ServerFriends, TheSearchGivesFiftyAtMostWithTheExactNameFirst)
     EXPECT_EQ(found.front().id, jan.id);
 }
 
+TEST_F(ServerFriends, NamesThatBeginWithTheSearchAreNotCrowdedOutByNamesThatHoldItLater)
+{
+    // On a server with many players, those called Jan must not all lose to the Jansens before them.
+    const User jan = Register("Jan.Bakker");
+    Database database = OpenDatabase();
+    Transaction transaction(database);
+    for (int i = 0; i < 60; ++i)
+        StorePlayer(transaction, QString("annie jansen %1").arg(i));
+    transaction.Commit();
+
+    const QList<User> found = Find("Jan");
+    ASSERT_EQ(found.size(), 50);
+    EXPECT_TRUE(std::ranges::any_of(found, [&](const User& user) { return user.id == jan.id; }))
+        << "first found: " << found.front().username->toStdString();
+}
+
 } // namespace
 
 } // namespace zintari::server

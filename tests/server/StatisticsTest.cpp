@@ -140,6 +140,34 @@ TEST_F(ServerStatistics, TheAgePercentageFollowsHighScoresAndYearsOfBirth)
     EXPECT_EQ(Percent(younger), 50);
 }
 
+TEST_F(ServerStatistics, OnlyTheBestOfTheDecadeIsBetterThanAllOfItAndOnlyTheWorstThanNone)
+{
+    // A decade of a server with many players: Anna beats every peer but Bert, and Carla only the one who
+    // scored least.
+    constexpr int PEERS = 998;
+    {
+        Database database = OpenDatabase();
+        Transaction transaction(database);
+        for (int i = 1; i <= PEERS; ++i) {
+            const int id = StorePlayer(transaction, QString("speler%1").arg(i, 3, 10, QChar('0')));
+            transaction.Run("UPDATE users SET yob = 1955 WHERE id = ?", id);
+            transaction.Run(
+                "INSERT INTO best_scores (user_id, gametype, score, played_at) VALUES (?, ?, ?, 0)", id,
+                qToUnderlying(Gametype::TILE), i == 1 ? 1 : 10);
+        }
+        transaction.Commit();
+    }
+    Restart();
+    const User bert = Register("Bert", 1951);
+    const User carla = Register("Carla", 1952);
+    Submit(_anna, 500);
+    Submit(bert, 600);
+    Submit(carla, 5);
+    EXPECT_EQ(Percent(bert), 100);
+    EXPECT_EQ(Percent(_anna), 99) << "Bert's score is higher than Anna's";
+    EXPECT_EQ(Percent(carla), 1) << "Carla's score is higher than one peer's";
+}
+
 TEST_F(ServerStatistics, OnlyAFriendsHighScoresAreShown)
 {
     const User bert = Register("Bert", 1950);

@@ -49,14 +49,16 @@ FindFriendResult Friends::Find(const FindFriendRequest& request)
     if (search.size() > MAX_SEARCH_LENGTH)
         throw Refusals::OVERSIZED;
 
-    // instr has no wildcards. The exact name comes first, or longer ones could crowd it out for good.
+    // instr has no wildcards. The exact name comes first, or longer ones could crowd it out for good, and
+    // the names that begin with the search next, before those that hold it further on.
     FindFriendResult result;
     if (const QString key = Names::Key(search); !key.isEmpty())
-        result.friends = Players(
-            transaction.Query("SELECT id, username FROM users WHERE instr(username_key, ?1) > 0 AND id != ?2 "
-                              "AND id NOT IN (SELECT friend_id FROM friends WHERE user_id = ?2) "
-                              "ORDER BY username_key != ?1, username_key LIMIT ?3",
-                              key, userId, MAX_CANDIDATES));
+        result.friends = Players(transaction.Query(
+            "SELECT id, username FROM users WHERE instr(username_key, ?1) > 0 AND id != ?2 "
+            "AND id NOT IN (SELECT friend_id FROM friends WHERE user_id = ?2) "
+            "ORDER BY username_key != ?1, substr(username_key, 1, length(?1)) != ?1, username_key "
+            "LIMIT ?3",
+            key, userId, MAX_CANDIDATES));
     transaction.Commit();
     return result;
 }

@@ -47,7 +47,12 @@ std::optional<int> AgeRanking::BeatenPercent(Gametype gametype, std::optional<in
     if (peers == 0)
         return std::nullopt;
     const auto beaten = std::ranges::lower_bound(scores, highscore.value_or(0)) - scores.begin();
-    return static_cast<int>(std::nearbyint(100.0 * static_cast<double>(beaten) / static_cast<double>(peers)));
+    const int percent =
+        static_cast<int>(std::nearbyint(100.0 * static_cast<double>(beaten) / static_cast<double>(peers)));
+    // Better than all, or than none, only when it is so.
+    if (beaten < peers && beaten > 0)
+        return std::clamp(percent, 1, 99);
+    return percent;
 }
 
 } // namespace zintari::server
