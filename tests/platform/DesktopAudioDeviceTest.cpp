@@ -58,14 +58,24 @@ struct Unplugged
     }
 };
 
-TEST(DesktopAudioDeviceTest, MusicComesBackWhenTheHeadsetIsPluggedInAgain)
+/// Music playing through the sound server.
+class DesktopAudioDeviceTest : public testing::Test
 {
-    if (qEnvironmentVariableIsEmpty("PULSE_SERVER"))
-        GTEST_SKIP() << "no sound server to unplug";
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("PULSE_SERVER"))
+            GTEST_SKIP() << "no sound server of the tests' own";
+        audio.Play(0, "MusicThinking", true);
+        RunFor(500);
+        ASSERT_EQ(PlayingStreams(), 1);
+    }
+
     DesktopAudio audio;
-    audio.Play(0, "MusicThinking", true);
-    RunFor(500);
-    ASSERT_EQ(PlayingStreams(), 1);
+};
+
+TEST_F(DesktopAudioDeviceTest, MusicComesBackWhenTheHeadsetIsPluggedInAgain)
+{
 
     {
         // The sound system says once that the stream has gone.
@@ -79,14 +89,8 @@ TEST(DesktopAudioDeviceTest, MusicComesBackWhenTheHeadsetIsPluggedInAgain)
     EXPECT_EQ(PlayingStreams(), 1);
 }
 
-TEST(DesktopAudioDeviceTest, AStalledFrameDoesNotSilenceTheMusic)
+TEST_F(DesktopAudioDeviceTest, AStalledFrameDoesNotSilenceTheMusic)
 {
-    if (qEnvironmentVariableIsEmpty("PULSE_SERVER"))
-        GTEST_SKIP() << "no sound server";
-    DesktopAudio audio;
-    audio.Play(0, "MusicThinking", true);
-    RunFor(500);
-    ASSERT_EQ(PlayingStreams(), 1);
     // A frame that takes a second on a busy machine: the feeder gets no turn.
     QThread::msleep(1000);
     RunFor(1500);

@@ -74,34 +74,24 @@ TEST_F(ServerFriends, TheSearchIsLiteralAndLeavesOutOneselfAndFriends)
         EXPECT_TRUE(Find(search).isEmpty()) << search;
 }
 
-TEST_F(ServerFriends, TheSearchGivesFiftyAtMostWithTheExactNameFirst)
+// On a server with many players the players called Jan must not all lose to the Arjans and Jansens
+// before them in the alphabet.
+TEST_F(ServerFriends, TheSearchGivesFiftyAtMostTheExactNameFirstAndThenTheNamesThatBeginWithIt)
 {
     const User jan = Register("Jan");
+    const User janBakker = Register("Jan.Bakker");
     Database database = OpenDatabase();
     Transaction transaction(database);
-    for (int i = 0; i < 60; ++i)
+    for (int i = 0; i < 30; ++i) {
         StorePlayer(transaction, QString("arjan%1").arg(i));
+        StorePlayer(transaction, QString("annie jansen %1").arg(i));
+    }
     transaction.Commit();
 
     const QList<User> found = Find("jan");
     ASSERT_EQ(found.size(), 50);
-    EXPECT_EQ(found.front().id, jan.id);
-}
-
-TEST_F(ServerFriends, NamesThatBeginWithTheSearchAreNotCrowdedOutByNamesThatHoldItLater)
-{
-    // On a server with many players, those called Jan must not all lose to the Jansens before them.
-    const User jan = Register("Jan.Bakker");
-    Database database = OpenDatabase();
-    Transaction transaction(database);
-    for (int i = 0; i < 60; ++i)
-        StorePlayer(transaction, QString("annie jansen %1").arg(i));
-    transaction.Commit();
-
-    const QList<User> found = Find("Jan");
-    ASSERT_EQ(found.size(), 50);
-    EXPECT_TRUE(std::ranges::any_of(found, [&](const User& user) { return user.id == jan.id; }))
-        << "first found: " << found.front().username->toStdString();
+    EXPECT_EQ(found[0].id, jan.id);
+    EXPECT_EQ(found[1].id, janBakker.id) << found[1].username->toStdString();
 }
 
 } // namespace

@@ -15,6 +15,15 @@ protected:
     }
     std::optional<int> Percent(const User& user) { return Stats(user).betterThanAgeCategoryPercent; }
 
+    /// Player `speler<number>`, straight into the database, with a best score of `score` at Tegelspel.
+    static int StoreScoredPlayer(Transaction& transaction, int number, int score)
+    {
+        const int id = StorePlayer(transaction, QString("speler%1").arg(number, 3, 10, QChar('0')));
+        transaction.Run("INSERT INTO best_scores (user_id, gametype, score, played_at) VALUES (?, ?, ?, 0)",
+                        id, qToUnderlying(Gametype::TILE), score);
+        return id;
+    }
+
     static std::vector<int> Values(const QList<Score>& scores)
     {
         std::vector<int> values;
@@ -97,10 +106,8 @@ TEST_F(ServerStatistics, AnOlderListOfMoreFriendsThanTheMostGivesTheirScoresFair
     Database database = OpenDatabase();
     Transaction transaction(database);
     for (int i = 1; i <= FRIENDS; ++i) {
-        const int id = StorePlayer(transaction, QString("speler%1").arg(i, 3, 10, QChar('0')));
+        const int id = StoreScoredPlayer(transaction, i, i % 2 ? i : FRIENDS + i);
         transaction.Run("INSERT INTO friends (user_id, friend_id) VALUES (?, ?)", _anna.id, id);
-        transaction.Run("INSERT INTO best_scores (user_id, gametype, score, played_at) VALUES (?, ?, ?, 0)",
-                        id, qToUnderlying(Gametype::TILE), i % 2 ? i : FRIENDS + i);
     }
     transaction.Commit();
     // Every other friend, by name, is beaten.
@@ -149,11 +156,8 @@ TEST_F(ServerStatistics, OnlyTheBestOfTheDecadeIsBetterThanAllOfItAndOnlyTheWors
         Database database = OpenDatabase();
         Transaction transaction(database);
         for (int i = 1; i <= PEERS; ++i) {
-            const int id = StorePlayer(transaction, QString("speler%1").arg(i, 3, 10, QChar('0')));
+            const int id = StoreScoredPlayer(transaction, i, i == 1 ? 1 : 10);
             transaction.Run("UPDATE users SET yob = 1955 WHERE id = ?", id);
-            transaction.Run(
-                "INSERT INTO best_scores (user_id, gametype, score, played_at) VALUES (?, ?, ?, 0)", id,
-                qToUnderlying(Gametype::TILE), i == 1 ? 1 : 10);
         }
         transaction.Commit();
     }

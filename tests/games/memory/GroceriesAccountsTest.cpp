@@ -7,18 +7,26 @@ namespace zintari {
 
 namespace {
 
-using GroceriesAccountsTest = OnlineTest;
+class GroceriesAccountsTest : public OnlineTest
+{
+protected:
+    /// Anna studies a list at level 3, to recall later.
+    void StudyAList()
+    {
+        GroceriesManager& rules = GroceriesManager::Instance();
+        app.SelectGame("Groceries");
+        GamesManager::Instance().selectedGame()->setDifficulty(3);
+        rules.PrepareNewGame();
+        rules.ScheduleGame();
+        ASSERT_TRUE(GROCERIES_GAME.IsWaiting());
+    }
+};
 
 // A list that one player studied is his own: the player who signs in after him on the device must not
 // recall it, nor have his own level set by it.
 TEST_F(GroceriesAccountsTest, AStudiedListStaysWithThePlayerWhoStudiedIt)
 {
-    GroceriesManager& rules = GroceriesManager::Instance();
-    app.SelectGame("Groceries");
-    GamesManager::Instance().selectedGame()->setDifficulty(3);
-    rules.PrepareNewGame();
-    rules.ScheduleGame();
-    ASSERT_TRUE(GROCERIES_GAME.IsWaiting());
+    StudyAList();
 
     Open("SettingsView");
     TapAndSettle("CenterPanel/LogoutButton");
@@ -31,7 +39,7 @@ TEST_F(GroceriesAccountsTest, AStudiedListStaysWithThePlayerWhoStudiedIt)
     EXPECT_EQ(GamesManager::Instance().SelectedPhaseId(), "Groceries1") << "his own list to study";
 
     // Should he be offered the recall all the same, it may not move his own level.
-    if (rules.HasScheduledGame()) {
+    if (GroceriesManager& rules = GroceriesManager::Instance(); rules.HasScheduledGame()) {
         rules.PrepareScheduledGame();
         EXPECT_EQ(GamesManager::Instance().selectedGame()->difficulty(), 1);
     }
@@ -41,12 +49,7 @@ TEST_F(GroceriesAccountsTest, AStudiedListStaysWithThePlayerWhoStudiedIt)
 // player signs in in his place.
 TEST_F(GroceriesAccountsTest, AStudiedListIsNotThePlayersWhoSignsInAfterARefusedSignIn)
 {
-    GroceriesManager& rules = GroceriesManager::Instance();
-    app.SelectGame("Groceries");
-    GamesManager::Instance().selectedGame()->setDifficulty(3);
-    rules.PrepareNewGame();
-    rules.ScheduleGame();
-    ASSERT_TRUE(GROCERIES_GAME.IsWaiting());
+    StudyAList();
 
     Prefs().SetString("UserToken", "ingetrokken");
     app.Restart();

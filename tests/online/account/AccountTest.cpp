@@ -1,11 +1,13 @@
 #include "games/Players.h"
 #include "online/account/UserManager.h"
+#include "online/statistics/StatisticsManager.h"
 #include "support/OnlineTest.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QTest>
 #include <QThread>
 
 namespace zintari {
@@ -159,6 +161,34 @@ TEST_F(Account, AProfileChangeKeepsThePlayerSignedIn)
     Open("ProfileView");
     EXPECT_EQ(app.Text("CenterPanel/UsernameField"), "Annie");
     EXPECT_EQ(app.Text("CenterPanel/AgeField"), "1949");
+}
+
+// The server hangs while it takes a new password, as when it is paused, and then carries the change
+// out. The app has said only that the server was slow, and goes on as the player who is signed in.
+TEST_F(Account, APasswordChangeWhoseReplyIsLostKeepsThisDeviceSignedIn)
+{
+    app.UseServer(server.url(), std::chrono::seconds(1));
+    Open("ProfileView");
+    server.Freeze();
+    Submit("UsernameField", {"Anna", "Anna@example.org", "1949", "nieuwer", "nieuwer"});
+    app.StepUntil([&] { return app.popupName() == "AlertPopup"; });
+    EXPECT_EQ(app.Text("HeaderPanel/HeaderText"), "Helaas");
+    BackAndSettle();
+    EXPECT_EQ(app.viewName(), "MainMenuView");
+    ASSERT_TRUE(UserManager::Instance().currentUser());
+
+    server.Recover();
+    // The change is hashed and stored meanwhile.
+    QTest::qWait(5000);
+    app.UseServer(server.url(), std::chrono::seconds(30));
+
+    SubmitScore("Memory", 30);
+    app.Step(1);
+    EXPECT_EQ(app.popupName(), "") << app.Text("HeaderPanel/HeaderText").toStdString() << ": "
+                                   << app.Text("ContentPanel/MessageText").toStdString();
+    const QList<Score>& scores = StatisticsManager::Instance().recentScores();
+    ASSERT_FALSE(scores.isEmpty());
+    EXPECT_EQ(scores.last().score, 30);
 }
 
 TEST_F(Account, AMailedPasswordSignsIn)
