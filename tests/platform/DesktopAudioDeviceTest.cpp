@@ -97,6 +97,62 @@ TEST_F(DesktopAudioDeviceTest, AStalledFrameDoesNotSilenceTheMusic)
     EXPECT_EQ(PlayingStreams(), 1);
 }
 
+// A headset that stays out for a while: the app keeps trying to open a device, but neither floods the
+// log nor spins while there is none.
+TEST_F(DesktopAudioDeviceTest, AHeadsetLeftOutDoesNotFloodTheLog)
+{
+    {
+        const CaughtWarnings caught;
+        const Unplugged unplugged;
+        RunFor(6000);
+        EXPECT_LE(caught.messages.size(), 1) << qPrintable(caught.messages.join('\n'));
+    }
+    RunFor(1500);
+    EXPECT_EQ(PlayingStreams(), 1);
+}
+
+// The app goes to the background while the headset is out, and comes back after it was plugged in.
+TEST_F(DesktopAudioDeviceTest, MusicComesBackAfterTheBackgroundWhenTheHeadsetWasPluggedInMeanwhile)
+{
+    {
+        const CaughtWarnings caught;
+        const Unplugged unplugged;
+        RunFor(1000);
+        audio.SetSuspended(true);
+        RunFor(1000);
+    }
+    RunFor(500);
+    EXPECT_EQ(PlayingStreams(), 0);
+    audio.SetSuspended(false);
+    RunFor(1000);
+    EXPECT_EQ(PlayingStreams(), 1);
+}
+
+// The sound server ends while the music plays and comes back, as when it is restarted after an update.
+// It ends the tests' own sound server, so it runs only when asked for, last.
+TEST_F(DesktopAudioDeviceTest, MusicComesBackWhenTheSoundServerIsBack)
+{
+    if (qEnvironmentVariableIsEmpty("ZINTARI_END_SOUND_SERVER"))
+        GTEST_SKIP() << "asked not to end the sound server";
+    const QString socket = qEnvironmentVariable("PULSE_SERVER").remove("unix:");
+    qint64 pid = 0;
+    {
+        const CaughtWarnings caught;
+        Control({"exit"});
+        RunFor(1000);
+        ASSERT_TRUE(
+            QProcess::startDetached("pulseaudio",
+                                    {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "-L",
+                                     "module-native-protocol-unix socket=" + socket + " auth-anonymous=1",
+                                     "-L", "module-null-sink sink_name=headset"},
+                                    {}, &pid));
+        RunFor(4000);
+    }
+    const int streams = PlayingStreams();
+    QProcess::execute("kill", {QString::number(pid)});
+    EXPECT_EQ(streams, 1) << "the music stays silent";
+}
+
 } // namespace
 
 } // namespace zintari

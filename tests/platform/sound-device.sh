@@ -24,3 +24,5 @@ done
 pactl info >/dev/null 2>&1 || { cat "$scratch/log" >&2; echo "The sound server did not start" >&2; exit 1; }
 pactl set-default-sink headset
 "$tests" --gtest_filter='DesktopAudioDeviceTest.*' 2>&1
+# Last, as it ends the sound server and starts one in its place, which it ends itself.
+ZINTARI_END_SOUND_SERVER=1 "$tests" --gtest_filter='DesktopAudioDeviceTest.MusicComesBackWhenTheSoundServerIsBack' 2>&1

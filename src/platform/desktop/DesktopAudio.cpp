@@ -88,14 +88,15 @@ void DesktopAudio::Feed()
 {
     if (!_mixer.isSilent())
         _sinceLastSound.start();
-    if (_sinceLastSound.hasExpired(CLOSE_AFTER_SILENCE_MS) || _sink->state() == QAudio::StoppedState) {
+    if (_sinceLastSound.hasExpired(CLOSE_AFTER_SILENCE_MS)) {
         CloseDevice();
         return;
     }
-    const qsizetype room = _sink->bytesFree();
+    // The stream ended under us, as when the sound server stops, or its device went away, as when a
+    // headset is pulled out, which the sink tells only by having no room at all: what plays goes on as
+    // soon as there is a device again.
+    const qsizetype room = _sink->state() == QAudio::StoppedState ? -1 : _sink->bytesFree();
     if (room < 0) {
-        // The device went away under the stream, as when a headset is pulled out, which the sink tells
-        // only so: what plays goes on as soon as there is a device again.
         CloseDevice();
         _reopener.start();
         return;
