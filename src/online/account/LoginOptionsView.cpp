@@ -68,7 +68,7 @@ void LoginOptionsView::HandleGuestButtonClicked()
 {
     ReportClick("GuestButton");
     AnalyticsManager::Instance().TrackClick("Speel_als_gast", "", "", "speel_als_gast");
-    HideElements([] { UserManager::Instance().StartOfflineSession(); });
+    HideElements([] { UserManager::Instance().PlayAsGuest(); });
 }
 
 void LoginOptionsView::OnFacebookLogInOrRequestPermissions()

@@ -89,13 +89,16 @@ void UserManager::Register(const User& user)
 void UserManager::FacebookLogin(const QString& accessToken)
 {
     ServerClient::Instance().Send(FacebookLoginRequest{{}, accessToken},
-                                  std::bind_front(&UserManager::HandleSocialLoginSuccess, this));
+                                  [this](const SocialLoginResult& result) {
+                                      HandleSocialLoginSuccess(result, SignedInWith::Facebook);
+                                  });
 }
 
 void UserManager::AppleLogin(const AppleUserInfo& userInfo)
 {
-    ServerClient::Instance().Send(AppleLoginRequest{{}, userInfo},
-                                  std::bind_front(&UserManager::HandleSocialLoginSuccess, this));
+    ServerClient::Instance().Send(AppleLoginRequest{{}, userInfo}, [this](const SocialLoginResult& result) {
+        HandleSocialLoginSuccess(result, SignedInWith::Other);
+    });
 }
 
 void UserManager::UpdateUserInfo(const User& changes)
@@ -117,8 +120,7 @@ void UserManager::Logout()
 {
     const Preferences::Batch batch(Prefs());
     _currentUser.reset();
-    FacebookManager::Instance().LogOut();
-    ClearPlayersPlay();
+    ClearPlayersPlay(SignedInWith::Other);
     setAcceptedPrivacyPolicy(false);
     StoreCredentials(0, {});
     ViewsManager::Instance().ShowView(View::PRIVACY_POLICY_VIEW);
@@ -129,19 +131,32 @@ void UserManager::HandleTokenRefused()
     _currentUser.reset();
 }
 
+void UserManager::PlayAsGuest()
+{
+    // The player whose stored sign-in the server refused has left the device, as by a sign-out: what he
+    // left is not the guest's, nor the account's that the guest signs in to next.
+    if (Prefs().GetInt(USER_ID_SAVE_ID) != 0) {
+        const Preferences::Batch batch(Prefs());
+        ClearPlayersPlay(SignedInWith::Other);
+        StoreCredentials(0, {});
+    }
+    StartOfflineSession();
+}
+
 void UserManager::StartOfflineSession()
 {
     _currentUser.reset();
     EnterMainMenu();
 }
 
-void UserManager::HandleSignedIn(const User& user, const std::optional<QString>& token, bool isNewAccount)
+void UserManager::HandleSignedIn(const User& user, const std::optional<QString>& token, bool isNewAccount,
+                                 SignedInWith signedInWith)
 {
     const Preferences::Batch batch(Prefs());
     // The player before did not sign out, as when the server refused his stored sign-in: what he left
     // on this device is not the new player's.
     if (const int formerId = Prefs().GetInt(USER_ID_SAVE_ID); formerId != 0 && formerId != user.id) {
-        ClearPlayersPlay();
+        ClearPlayersPlay(signedInWith);
         // The privacy policy stays accepted on this device, and with it the consent to its messages.
         if (acceptedPrivacyPolicy())
             NotificationManager::Instance().AcceptPrivacyPolicy();
@@ -157,13 +172,16 @@ void UserManager::HandleSignedIn(const User& user, const std::optional<QString>&
     });
 }
 
-void UserManager::HandleSocialLoginSuccess(const SocialLoginResult& result)
+void UserManager::HandleSocialLoginSuccess(const SocialLoginResult& result, SignedInWith signedInWith)
 {
-    HandleSignedIn(*result.user, result.token, result.loginType == LoginType::NewAccount);
+    HandleSignedIn(*result.user, result.token, result.loginType == LoginType::NewAccount, signedInWith);
 }
 
-void UserManager::ClearPlayersPlay()
+void UserManager::ClearPlayersPlay(SignedInWith next)
 {
+    // A Facebook session is the device's: one that the next player has just opened is his.
+    if (next != SignedInWith::Facebook)
+        FacebookManager::Instance().LogOut();
     GamesManager::Instance().ClearDailyTestGamesAndProgress();
     GamesManager::Instance().TellGamesOfSignOut();
     StatisticsManager::Instance().ForgetOwedDailyTestTotal();

@@ -37,7 +37,10 @@ public:
     /// The server no longer takes the token: the player is signed in to nothing. What he left on this
     /// device stays until another player signs in, as he may well sign in again.
     void HandleTokenRefused();
-    /// Guest play.
+    /// Guest play chosen on the sign-in choices, where the player of a stored sign-in that the server
+    /// refused leaves the device.
+    void PlayAsGuest();
+    /// Guest play, also for a player whose server cannot be reached.
     void StartOfflineSession();
 
 signals:
@@ -45,12 +48,15 @@ signals:
     void OnUserInfoUpdated();
 
 private:
-    void HandleSignedIn(const User& user, const std::optional<QString>& token, bool isNewAccount);
-    void HandleSocialLoginSuccess(const SocialLoginResult& result);
+    enum class SignedInWith { Facebook, Other };
+
+    void HandleSignedIn(const User& user, const std::optional<QString>& token, bool isNewAccount,
+                        SignedInWith signedInWith = SignedInWith::Other);
+    void HandleSocialLoginSuccess(const SocialLoginResult& result, SignedInWith signedInWith);
     void SaveUser(const User& user, const QString& token);
-    /// The daily test and the total that it still owes the server, the games' unfinished play and the
-    /// reminders of the player who leaves.
-    void ClearPlayersPlay();
+    /// The daily test and the total that it still owes the server, the games' unfinished play, the
+    /// reminders and the Facebook session of the player who leaves, unless `next` has just opened it.
+    void ClearPlayersPlay(SignedInWith next);
 
     std::optional<User> _currentUser;
 };

@@ -62,6 +62,32 @@ TEST_F(GroceriesAccountsTest, AStudiedListIsNotThePlayersWhoSignsInAfterARefused
     EXPECT_EQ(GamesManager::Instance().SelectedPhaseId(), "Groceries1") << "his own list to study";
 }
 
+// A guest studies a list and then makes his account. Whether the player before him on this device signed
+// out or had his stored sign-in refused, the list he studied is his to recall.
+TEST_F(GroceriesAccountsTest, AListStudiedAsAGuestStaysWithTheAccountHeMakesNext)
+{
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "after a refused sign-in" : "after a sign-out");
+        if (refused) {
+            Prefs().SetString("UserToken", "ingetrokken");
+            app.Restart();
+            app.Settle();
+        } else {
+            Open("SettingsView");
+            TapAndSettle("CenterPanel/LogoutButton");
+            TapAndSettle("CenterPanel/AcceptButton");
+        }
+        ASSERT_EQ(app.viewName(), "LoginOptionsView");
+        TapAndSettle("CenterPanel/GuestButton");
+        ASSERT_EQ(app.viewName(), "MainMenuView");
+        StudyAList();
+
+        Register(refused ? "Carla" : "Bert");
+        app.SelectGame("Groceries");
+        EXPECT_TRUE(GROCERIES_GAME.IsWaiting()) << "the list he studied as a guest is gone";
+    }
+}
+
 } // namespace
 
 } // namespace zintari

@@ -1,5 +1,7 @@
 #include "framework/Settings.h"
+#include "online/account/UserManager.h"
 #include "online/friends/FriendsManager.h"
+#include "online/social/FacebookManager.h"
 #include "support/OnlineTest.h"
 #include "support/ScriptedServerTest.h"
 #include "support/harness/FakeSignIn.h"
@@ -244,6 +246,38 @@ TEST_F(ScriptedFriends, ALatePictureIsNotShownForTheNextFriend)
     EXPECT_TRUE(app.Shows(placeholder));
     facebook.Reply({.picture = picture});
     EXPECT_FALSE(app.Shows(placeholder));
+}
+
+// Anna is signed in to Facebook on this device when the server stops taking her token, and Bert signs
+// in in her place. As after a sign-out, her Facebook session is not his: his friend lists must not be
+// filled from her Facebook friends, nor his invitations sent in her name. A session that he opens
+// himself, to sign in with Facebook, is his.
+TEST_F(ScriptedFriends, ThePlayerWhoSignsInAfterARefusedTokenDoesNotGetTheFormerPlayersFacebook)
+{
+    for (const bool withFacebook : {false, true}) {
+        SCOPED_TRACE(withFacebook ? "Bert signs in with Facebook" : "Bert signs in with his e-mail address");
+        FakeFacebook& facebook = FakeFacebook::Install();
+        facebook.token = {"anna-op-facebook", {"user_friends"}};
+        Answer(R"({"error":{"title":"Niet ingelogd","message":"Je bent niet meer ingelogd.","onError":1}})");
+        FriendsManager::Instance().GetFriends();
+        app.Settle();
+        ASSERT_EQ(app.popupName(), "AlertPopup");
+        TapAndSettle("ButtonsPanel/CloseButton");
+        ASSERT_EQ(app.viewName(), "LoginOptionsView");
+
+        Answer(R"({"success":true,"loginType":1,"user":{"id":8},"token":"u"})");
+        if (withFacebook) {
+            app.Tap("CenterPanel/FacebookButton");
+            facebook.token = {"bert-op-facebook", {"email"}};
+            facebook.Reply();
+        } else {
+            UserManager::Instance().Login({.email = "bert@example.org", .password = "geheim123"}, false);
+        }
+        app.Settle();
+        ASSERT_EQ(app.viewName(), "MainMenuView");
+        EXPECT_EQ(FacebookManager::Instance().isLoggedIn(), withFacebook);
+        SignIn();
+    }
 }
 
 } // namespace
