@@ -61,19 +61,25 @@ void UserManager::AttemptAutoLogin()
 {
     _currentUser.reset();
     const User stored{.id = Prefs().GetInt(USER_ID_SAVE_ID), .token = Prefs().GetString(USER_TOKEN_SAVE_ID)};
-    if (stored.id == 0 || stored.token->isEmpty())
-        ViewsManager::Instance().ShowView(View::LOGIN_OPTIONS_VIEW);
-    else
+    if (stored.id != 0 && !stored.token->isEmpty()) {
         Login(stored, true);
+        return;
+    }
+    // An id without its token cannot sign in any more than a refused one.
+    _storedSignInRefused = stored.id != 0;
+    ViewsManager::Instance().ShowView(View::LOGIN_OPTIONS_VIEW);
 }
 
 void UserManager::Login(const User& user, bool usingAutoLogin)
 {
-    const auto handleResult = [this](const LoginResult& result) {
-        if (result.success)
+    const auto handleResult = [this, usingAutoLogin](const LoginResult& result) {
+        if (result.success) {
             HandleSignedIn(*result.user, result.token, false);
-        else
-            ViewsManager::Instance().ShowView(View::LOGIN_OPTIONS_VIEW);
+            return;
+        }
+        if (usingAutoLogin)
+            HandleTokenRefused();
+        ViewsManager::Instance().ShowView(View::LOGIN_OPTIONS_VIEW);
     };
     ServerClient::Instance().Send(LoginRequest{{.user = user}}, handleResult,
                                   usingAutoLogin ? OnRefusal::ReturnNonCritical : OnRefusal::Report);
@@ -120,6 +126,7 @@ void UserManager::Logout()
 {
     const Preferences::Batch batch(Prefs());
     _currentUser.reset();
+    _storedSignInRefused = false;
     ClearPlayersPlay(SignedInWith::Other);
     setAcceptedPrivacyPolicy(false);
     StoreCredentials(0, {});
@@ -129,17 +136,19 @@ void UserManager::Logout()
 void UserManager::HandleTokenRefused()
 {
     _currentUser.reset();
+    _storedSignInRefused = true;
 }
 
 void UserManager::PlayAsGuest()
 {
     // The player whose stored sign-in the server refused has left the device, as by a sign-out: what he
     // left is not the guest's, nor the account's that the guest signs in to next.
-    if (Prefs().GetInt(USER_ID_SAVE_ID) != 0) {
+    if (_storedSignInRefused && Prefs().GetInt(USER_ID_SAVE_ID) != 0) {
         const Preferences::Batch batch(Prefs());
         ClearPlayersPlay(SignedInWith::Other);
         StoreCredentials(0, {});
     }
+    _storedSignInRefused = false;
     StartOfflineSession();
 }
 
@@ -153,6 +162,7 @@ void UserManager::HandleSignedIn(const User& user, const std::optional<QString>&
                                  SignedInWith signedInWith)
 {
     const Preferences::Batch batch(Prefs());
+    _storedSignInRefused = false;
     // The player before did not sign out, as when the server refused his stored sign-in: what he left
     // on this device is not the new player's.
     if (const int formerId = Prefs().GetInt(USER_ID_SAVE_ID); formerId != 0 && formerId != user.id) {

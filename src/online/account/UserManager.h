@@ -37,8 +37,8 @@ public:
     /// The server no longer takes the token: the player is signed in to nothing. What he left on this
     /// device stays until another player signs in, as he may well sign in again.
     void HandleTokenRefused();
-    /// Guest play chosen on the sign-in choices, where the player of a stored sign-in that the server
-    /// refused leaves the device.
+    /// Guest play chosen on the sign-in choices. The player of a stored sign-in that the server refused
+    /// leaves the device; one that could not be tried, as the server was out of reach, stays.
     void PlayAsGuest();
     /// Guest play, also for a player whose server cannot be reached.
     void StartOfflineSession();
@@ -59,6 +59,8 @@ private:
     void ClearPlayersPlay(SignedInWith next);
 
     std::optional<User> _currentUser;
+    /// The server refused the stored sign-in in this run, and no player has signed in or out since.
+    bool _storedSignInRefused = false;
 };
 
 } // namespace zintari

@@ -191,6 +191,33 @@ TEST_F(Account, APasswordChangeWhoseReplyIsLostKeepsThisDeviceSignedIn)
     EXPECT_EQ(scores.last().score, 30);
 }
 
+// Anna opens the app while the server is out of reach and plays as a guest. The daily test asks her to
+// sign in, and she chooses guest play once more. Her stored sign-in was never refused, so the app signs
+// her in by itself once the server is back.
+TEST_F(Account, GuestPlayWhileTheServerIsOutOfReachKeepsTheStoredSignIn)
+{
+    const int annasId = user().id;
+    server.Kill();
+    app.Restart();
+    app.Settle();
+    ASSERT_EQ(app.popupName(), "AlertPopup");
+    TapAndSettle("ButtonsPanel/CloseButton");
+    ASSERT_EQ(app.viewName(), "ErrorView");
+    TapAndSettle("BottomPanel/PlayOfflineButton");
+    TapAndSettle("CenterPanel/DailyTestButton");
+    TapAndSettle("ButtonsPanel/ConfirmButton");
+    ASSERT_EQ(app.viewName(), "LoginOptionsView");
+    TapAndSettle("CenterPanel/GuestButton");
+    ASSERT_EQ(app.viewName(), "MainMenuView");
+
+    server.Restart();
+    app.Restart();
+    app.Settle();
+    EXPECT_EQ(app.viewName(), "MainMenuView");
+    ASSERT_TRUE(UserManager::Instance().currentUser()) << "she has to sign in again";
+    EXPECT_EQ(user().id, annasId);
+}
+
 TEST_F(Account, AMailedPasswordSignsIn)
 {
     Open("EmailLoginView");
