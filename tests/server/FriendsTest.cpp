@@ -94,6 +94,23 @@ TEST_F(ServerFriends, TheSearchGivesFiftyAtMostTheExactNameFirstAndThenTheNamesT
     EXPECT_EQ(found[1].id, janBakker.id) << found[1].username->toStdString();
 }
 
+TEST_F(ServerFriends, NamesThatBeginWithAnAccentedOrShortSearchComeFirst)
+{
+    const User emile = Register("Émile");
+    Database database = OpenDatabase();
+    Transaction transaction(database);
+    for (int i = 0; i < 60; ++i)
+        StorePlayer(transaction, QString("annie émile %1").arg(i));
+    transaction.Commit();
+
+    for (const char* search : {"ÉMI", "émile", "É"}) {
+        SCOPED_TRACE(search);
+        const QList<User> found = Find(QString::fromUtf8(search));
+        ASSERT_EQ(found.size(), 50);
+        EXPECT_EQ(found.front().id, emile.id);
+    }
+}
+
 } // namespace
 
 } // namespace zintari::server
