@@ -149,7 +149,14 @@ TEST_F(DesktopAudioDeviceTest, MusicComesBackWhenTheSoundServerIsBack)
         RunFor(4000);
     }
     const int streams = PlayingStreams();
-    QProcess::execute("kill", {QString::number(pid)});
+    {
+        // The stream is closed before the sound server that plays it ends, or the sound system reports
+        // the end of its connection.
+        const CaughtWarnings caught;
+        audio.SetSuspended(true);
+        QProcess::execute("kill", {QString::number(pid)});
+        RunFor(500);
+    }
     EXPECT_EQ(streams, 1) << "the music stays silent";
 }
 
