@@ -290,6 +290,35 @@ TEST_F(Notifications, ThePlayerWhoSignsInAfterARefusedSignInDoesNotGetTheFormerP
     EXPECT_TRUE(app.Shows(REDACTIONAL + "/Checkbox/Checkmark"));
 }
 
+// Anna's stored sign-in is refused at the start, and Bert makes his account on this device, straight
+// away or after studying a shopping list as a guest. The privacy policy stays accepted on this device:
+// the reminder to recall the list comes, and so do his daily reminders.
+TEST_F(Notifications, ThePlayerWhoRegistersAfterARefusedSignInGetsHisReminders)
+{
+    for (const bool asAGuestFirst : {false, true}) {
+        SCOPED_TRACE(asAGuestFirst ? "after guest play" : "straight away");
+        Prefs().SetString("UserToken", "ingetrokken");
+        app.Restart();
+        app.Settle();
+        ASSERT_EQ(app.viewName(), "LoginOptionsView");
+        if (asAGuestFirst) {
+            TapAndSettle("CenterPanel/GuestButton");
+            ASSERT_EQ(app.viewName(), "MainMenuView");
+            app.SelectGame(QLatin1String("Groceries"));
+            GroceriesManager::Instance().PrepareNewGame();
+            GroceriesManager::Instance().ScheduleGame();
+            EXPECT_EQ(pending.value(10).message, QString("Je kunt nu verder met het boodschappenspel!"))
+                << "no reminder to recall the list";
+        }
+        Register(asAGuestFirst ? "Carla" : "Bert");
+
+        EXPECT_TRUE(NotificationManager::Instance().hasNotificationPermission());
+        ReturnAt(asAGuestFirst ? "2027-03-11T18:00" : "2027-03-10T18:00");
+        EXPECT_EQ(pending.keys().first(std::min<qsizetype>(pending.size(), 7)), QList({0, 1, 2, 3, 4, 5, 6}))
+            << "no daily reminders come";
+    }
+}
+
 // A player who has turned the editorial messages off signs out. Until somebody accepts the privacy
 // policy again, the push service must not be told to subscribe this device.
 TEST_F(Notifications, SigningOutDoesNotSubscribeWhileTheConsentStillStands)

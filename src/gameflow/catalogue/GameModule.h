@@ -3,6 +3,7 @@
 #include "framework/Identifiers.h"
 #include "online/wire/Gametype.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -70,9 +71,10 @@ public:
     virtual void HandleScoreAccepted() const {}
     /// When the daily test it may be part of is dropped or composed anew.
     virtual void HandleDailyTestReplaced() const {}
-    /// When the player signs out: drops what it keeps for him alone, so that the next one on the device
-    /// does not come upon it.
-    virtual void HandleSignOut() const {}
+    /// When the player leaves the device: drops what it keeps for him alone, so that the next one on the
+    /// device does not come upon it. What a guest played from `guestSince` on stays, as it is the next
+    /// player's; a null time keeps nothing.
+    virtual void HandleSignOut([[maybe_unused]] const QDateTime& guestSince) const {}
 
 private:
     Description _description;

@@ -179,10 +179,10 @@ void GamesManager::ClearDailyTestGamesAndProgress()
         Prefs().DeleteKey(key);
 }
 
-void GamesManager::TellGamesOfSignOut() const
+void GamesManager::TellGamesOfSignOut(const QDateTime& guestSince) const
 {
     for (const Game* game : _allGames)
-        game->module().HandleSignOut();
+        game->module().HandleSignOut(guestSince);
 }
 
 void GamesManager::CheckForDailyTestDifficultyIncrease()

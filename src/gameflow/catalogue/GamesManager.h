@@ -65,8 +65,9 @@ public:
     QString GetDailyTestCooldown() const;
     /// Keeps the date, so a test begun today stays locked until midnight.
     void ClearDailyTestGamesAndProgress();
-    /// Lets every game drop what it keeps for the player who signs out.
-    void TellGamesOfSignOut() const;
+    /// Lets every game drop what it keeps for the player who leaves, but for what a guest played from
+    /// `guestSince` on.
+    void TellGamesOfSignOut(const QDateTime& guestSince) const;
 
     /// Moves the daily-test level by the total of the finished test.
     void CheckForDailyTestDifficultyIncrease();

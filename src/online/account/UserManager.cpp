@@ -127,7 +127,8 @@ void UserManager::Logout()
     const Preferences::Batch batch(Prefs());
     _currentUser.reset();
     _storedSignInRefused = false;
-    ClearPlayersPlay(SignedInWith::Other);
+    _guestSince = {};
+    ClearPlayersPlay(SignedInWith::Other, {});
     setAcceptedPrivacyPolicy(false);
     StoreCredentials(0, {});
     ViewsManager::Instance().ShowView(View::PRIVACY_POLICY_VIEW);
@@ -145,7 +146,7 @@ void UserManager::PlayAsGuest()
     // left is not the guest's, nor the account's that the guest signs in to next.
     if (_storedSignInRefused && Prefs().GetInt(USER_ID_SAVE_ID) != 0) {
         const Preferences::Batch batch(Prefs());
-        ClearPlayersPlay(SignedInWith::Other);
+        HandOverDevice(SignedInWith::Other);
         StoreCredentials(0, {});
     }
     _storedSignInRefused = false;
@@ -155,6 +156,8 @@ void UserManager::PlayAsGuest()
 void UserManager::StartOfflineSession()
 {
     _currentUser.reset();
+    if (!_guestSince.isValid())
+        _guestSince = Now();
     EnterMainMenu();
 }
 
@@ -165,12 +168,9 @@ void UserManager::HandleSignedIn(const User& user, const std::optional<QString>&
     _storedSignInRefused = false;
     // The player before did not sign out, as when the server refused his stored sign-in: what he left
     // on this device is not the new player's.
-    if (const int formerId = Prefs().GetInt(USER_ID_SAVE_ID); formerId != 0 && formerId != user.id) {
-        ClearPlayersPlay(signedInWith);
-        // The privacy policy stays accepted on this device, and with it the consent to its messages.
-        if (acceptedPrivacyPolicy())
-            NotificationManager::Instance().AcceptPrivacyPolicy();
-    }
+    if (const int formerId = Prefs().GetInt(USER_ID_SAVE_ID); formerId != 0 && formerId != user.id)
+        HandOverDevice(signedInWith);
+    _guestSince = {};
     SaveUser(user, token.value_or(QString()));
     StatisticsManager::Instance().SubmitOwedDailyTestTotal(user.id);
     // What was played as a guest in this run is this player's, and the screens that follow show it.
@@ -187,13 +187,26 @@ void UserManager::HandleSocialLoginSuccess(const SocialLoginResult& result, Sign
     HandleSignedIn(*result.user, result.token, result.loginType == LoginType::NewAccount, signedInWith);
 }
 
-void UserManager::ClearPlayersPlay(SignedInWith next)
+void UserManager::HandOverDevice(SignedInWith next)
 {
-    // A Facebook session is the device's: one that the next player has just opened is his.
-    if (next != SignedInWith::Facebook)
+    ClearPlayersPlay(next, _guestSince);
+    // The privacy policy stays accepted on this device, and with it the consent to its messages. The
+    // reminder of a list that was studied as a guest is the next player's.
+    if (acceptedPrivacyPolicy())
+        NotificationManager::Instance().AcceptPrivacyPolicy();
+    NotificationManager::Instance().ScheduleGroceriesNotification();
+}
+
+void UserManager::ClearPlayersPlay(SignedInWith next, const QDateTime& guestSince)
+{
+    // A Facebook session is the device's: one that the next player has just opened is his, but not the
+    // friends fetched before it.
+    if (next == SignedInWith::Facebook)
+        FacebookManager::Instance().ForgetFriends();
+    else
         FacebookManager::Instance().LogOut();
     GamesManager::Instance().ClearDailyTestGamesAndProgress();
-    GamesManager::Instance().TellGamesOfSignOut();
+    GamesManager::Instance().TellGamesOfSignOut(guestSince);
     StatisticsManager::Instance().ForgetOwedDailyTestTotal();
     NotificationManager::Instance().ClearPreferences();
 }

@@ -73,9 +73,14 @@ void FacebookManager::LogInOrRequestPermissions(const QStringList& permissions)
 
 void FacebookManager::LogOut()
 {
-    _friendIds.reset();
+    ForgetFriends();
     if (Sdk().isLoggedIn())
         Sdk().LogOut();
+}
+
+void FacebookManager::ForgetFriends()
+{
+    _friendIds.reset();
 }
 
 void FacebookManager::GetFacebookFriends()

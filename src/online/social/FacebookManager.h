@@ -30,6 +30,8 @@ public:
 
     void LogInOrRequestPermissions(const QStringList& permissions);
     void LogOut();
+    /// The friends fetched so far are another player's; the session stays.
+    void ForgetFriends();
     void GetFacebookFriends();
     void InviteFacebookFriends();
     /// `onPicture` is not called when no picture comes.

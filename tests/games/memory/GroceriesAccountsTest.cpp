@@ -88,6 +88,42 @@ TEST_F(GroceriesAccountsTest, AListStudiedAsAGuestStaysWithTheAccountHeMakesNext
     }
 }
 
+// The server is out of reach when the app starts, and Bert plays as a guest on Anna's device: from the
+// error screen, or once more from the sign-in choices that the daily test leads him to. He studies a
+// list, and makes his account once the server is back. What he played as a guest in this run is his, and
+// so is the list he studied.
+TEST_F(GroceriesAccountsTest, AListStudiedAsAGuestWhileTheServerWasOutOfReachStaysWithTheAccountHeMakes)
+{
+    for (const bool fromTheSignInChoices : {false, true}) {
+        SCOPED_TRACE(fromTheSignInChoices ? "guest play from the sign-in choices" : "from the error screen");
+        server.Kill();
+        app.Restart();
+        app.Settle();
+        ASSERT_EQ(app.popupName(), "AlertPopup");
+        TapAndSettle("ButtonsPanel/CloseButton");
+        ASSERT_EQ(app.viewName(), "ErrorView");
+        TapAndSettle("BottomPanel/PlayOfflineButton");
+        if (fromTheSignInChoices) {
+            TapAndSettle("CenterPanel/DailyTestButton");
+            TapAndSettle("ButtonsPanel/ConfirmButton");
+            ASSERT_EQ(app.viewName(), "LoginOptionsView");
+            TapAndSettle("CenterPanel/GuestButton");
+        }
+        ASSERT_EQ(app.viewName(), "MainMenuView");
+        StudyAList();
+
+        server.Restart();
+        Register(fromTheSignInChoices ? "Carla" : "Bert");
+        app.SelectGame("Groceries");
+        EXPECT_TRUE(GROCERIES_GAME.IsWaiting()) << "the list he studied as a guest is gone";
+
+        // The next round starts on the device of the player who signed in last.
+        app.Restart();
+        app.Settle();
+        ASSERT_EQ(app.viewName(), "MainMenuView");
+    }
+}
+
 } // namespace
 
 } // namespace zintari

@@ -280,6 +280,34 @@ TEST_F(ScriptedFriends, ThePlayerWhoSignsInAfterARefusedTokenDoesNotGetTheFormer
     }
 }
 
+// Anna's Facebook friends were fetched for her when the server stopped taking her token. Bert signs in
+// in her place with a Facebook session of his own, without leave to list his friends: his friend list
+// and his standings among friends must not be drawn from hers.
+TEST_F(ScriptedFriends, ThePlayerWhoSignsInWithFacebookAfterARefusedTokenDoesNotGetTheFormerPlayersFriends)
+{
+    FakeFacebook& facebook = FakeFacebook::Install();
+    facebook.token = {"anna-op-facebook", {"email", "user_friends"}};
+    app.Show("FriendsView");
+    app.Step(0.5);
+    facebook.Reply({.result = {{"data", QVariantList{QVariantMap{{"id", "1111"}}}}}});
+    Answer(ONE_FRIEND);
+    app.Settle();
+    ASSERT_EQ(FacebookManager::Instance().friendIds(), QList<qint64>{1111});
+
+    Answer(R"({"error":{"title":"Niet ingelogd","message":"Je bent niet meer ingelogd.","onError":1}})");
+    FriendsManager::Instance().GetFriends();
+    app.Settle();
+    TapAndSettle("ButtonsPanel/CloseButton");
+    ASSERT_EQ(app.viewName(), "LoginOptionsView");
+    Answer(R"({"success":true,"loginType":1,"user":{"id":8},"token":"u"})");
+    app.Tap("CenterPanel/FacebookButton");
+    facebook.token = {"bert-op-facebook", {"email"}};
+    facebook.Reply();
+    app.Settle();
+    ASSERT_EQ(app.viewName(), "MainMenuView");
+    EXPECT_EQ(FacebookManager::Instance().friendIds(), std::nullopt) << "Anna's Facebook friends are Bert's";
+}
+
 } // namespace
 
 } // namespace zintari

@@ -68,9 +68,11 @@ void GroceriesGame::HandleDailyTestReplaced() const
 }
 
 // A list studied for practice is the player's own; the daily test's goes with the test.
-void GroceriesGame::HandleSignOut() const
+void GroceriesGame::HandleSignOut(const QDateTime& guestSince) const
 {
-    GroceriesManager::Instance().ClearScheduledPracticeGame();
+    GroceriesManager& rules = GroceriesManager::Instance();
+    if (!guestSince.isValid() || !rules.PracticeListStudiedSince(guestSince))
+        rules.ClearScheduledPracticeGame();
 }
 
 } // namespace zintari

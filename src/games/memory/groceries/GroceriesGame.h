@@ -28,7 +28,7 @@ public:
 
     void HandleScoreAccepted() const override;
     void HandleDailyTestReplaced() const override;
-    void HandleSignOut() const override;
+    void HandleSignOut(const QDateTime& guestSince) const override;
 };
 
 inline const GroceriesGame GROCERIES_GAME({.id = QLatin1String("Groceries"),

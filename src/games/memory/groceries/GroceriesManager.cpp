@@ -103,6 +103,13 @@ int GroceriesManager::ScheduledDifficulty()
     return DifficultyOf(ScheduledList());
 }
 
+bool GroceriesManager::PracticeListStudiedSince(const QDateTime& time) const
+{
+    // The stored time has whole seconds.
+    const QDateTime stored = StoredPracticeDate();
+    return stored.isValid() && stored >= time.addMSecs(-time.time().msec());
+}
+
 void GroceriesManager::ClearExpiredScheduledPracticeGame()
 {
     const QDateTime stored = StoredPracticeDate();

@@ -40,6 +40,8 @@ public:
     /// The phase that is due, 1 or 2, which ends the names of its screen and texts.
     QString DuePhase() { return HasScheduledGame() ? "2" : "1"; }
 
+    /// Whether the practice list waiting was studied at `time` or later.
+    bool PracticeListStudiedSince(const QDateTime& time) const;
     void ClearExpiredScheduledPracticeGame();
     void ClearScheduledPracticeGame();
     void ClearScheduledDailyTestGame();
