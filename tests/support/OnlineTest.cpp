@@ -38,4 +38,22 @@ void OnlineTest::SubmitScore(const QString& gameId, int score)
     app.Step(0);
 }
 
+void OnlineTest::StartWithTheServerOutOfReach(bool guestFromTheSignInChoices)
+{
+    server.Kill();
+    app.Restart();
+    app.Settle();
+    ASSERT_EQ(app.popupName(), "AlertPopup");
+    TapAndSettle("ButtonsPanel/CloseButton");
+    ASSERT_EQ(app.viewName(), "ErrorView");
+    TapAndSettle("BottomPanel/PlayOfflineButton");
+    if (guestFromTheSignInChoices) {
+        TapAndSettle("CenterPanel/DailyTestButton");
+        TapAndSettle("ButtonsPanel/ConfirmButton");
+        ASSERT_EQ(app.viewName(), "LoginOptionsView");
+        TapAndSettle("CenterPanel/GuestButton");
+    }
+    ASSERT_EQ(app.viewName(), "MainMenuView");
+}
+
 } // namespace zintari

@@ -96,20 +96,7 @@ TEST_F(GroceriesAccountsTest, AListStudiedAsAGuestWhileTheServerWasOutOfReachSta
 {
     for (const bool fromTheSignInChoices : {false, true}) {
         SCOPED_TRACE(fromTheSignInChoices ? "guest play from the sign-in choices" : "from the error screen");
-        server.Kill();
-        app.Restart();
-        app.Settle();
-        ASSERT_EQ(app.popupName(), "AlertPopup");
-        TapAndSettle("ButtonsPanel/CloseButton");
-        ASSERT_EQ(app.viewName(), "ErrorView");
-        TapAndSettle("BottomPanel/PlayOfflineButton");
-        if (fromTheSignInChoices) {
-            TapAndSettle("CenterPanel/DailyTestButton");
-            TapAndSettle("ButtonsPanel/ConfirmButton");
-            ASSERT_EQ(app.viewName(), "LoginOptionsView");
-            TapAndSettle("CenterPanel/GuestButton");
-        }
-        ASSERT_EQ(app.viewName(), "MainMenuView");
+        ASSERT_NO_FATAL_FAILURE(StartWithTheServerOutOfReach(fromTheSignInChoices));
         StudyAList();
 
         server.Restart();

@@ -197,18 +197,7 @@ TEST_F(Account, APasswordChangeWhoseReplyIsLostKeepsThisDeviceSignedIn)
 TEST_F(Account, GuestPlayWhileTheServerIsOutOfReachKeepsTheStoredSignIn)
 {
     const int annasId = user().id;
-    server.Kill();
-    app.Restart();
-    app.Settle();
-    ASSERT_EQ(app.popupName(), "AlertPopup");
-    TapAndSettle("ButtonsPanel/CloseButton");
-    ASSERT_EQ(app.viewName(), "ErrorView");
-    TapAndSettle("BottomPanel/PlayOfflineButton");
-    TapAndSettle("CenterPanel/DailyTestButton");
-    TapAndSettle("ButtonsPanel/ConfirmButton");
-    ASSERT_EQ(app.viewName(), "LoginOptionsView");
-    TapAndSettle("CenterPanel/GuestButton");
-    ASSERT_EQ(app.viewName(), "MainMenuView");
+    ASSERT_NO_FATAL_FAILURE(StartWithTheServerOutOfReach(true));
 
     server.Restart();
     app.Restart();
