@@ -74,39 +74,29 @@ protected:
     DesktopAudio audio;
 };
 
+// The headset is pulled out for a moment, or stays out for a while: the app keeps trying to open a device,
+// but neither floods the log nor spins while there is none, and the music comes back with the headset.
 TEST_F(DesktopAudioDeviceTest, MusicComesBackWhenTheHeadsetIsPluggedInAgain)
 {
-
-    {
-        // The sound system says once that the stream has gone.
-        const CaughtWarnings caught;
-        const Unplugged unplugged;
-        RunFor(1000);
-        EXPECT_LE(caught.messages.size(), 1) << qPrintable(caught.messages.join('\n'));
+    for (const int outForMs : {1000, 6000}) {
+        SCOPED_TRACE(outForMs);
+        {
+            // The sound system says once that the stream has gone.
+            const CaughtWarnings caught;
+            const Unplugged unplugged;
+            RunFor(outForMs);
+            EXPECT_LE(caught.messages.size(), 1) << qPrintable(caught.messages.join('\n'));
+        }
+        RunFor(1500);
+        // The loop is still playing in the mixer, so it should be heard again.
+        EXPECT_EQ(PlayingStreams(), 1);
     }
-    RunFor(1500);
-    // The loop is still playing in the mixer, so it should be heard again.
-    EXPECT_EQ(PlayingStreams(), 1);
 }
 
 TEST_F(DesktopAudioDeviceTest, AStalledFrameDoesNotSilenceTheMusic)
 {
     // A frame that takes a second on a busy machine: the feeder gets no turn.
     QThread::msleep(1000);
-    RunFor(1500);
-    EXPECT_EQ(PlayingStreams(), 1);
-}
-
-// A headset that stays out for a while: the app keeps trying to open a device, but neither floods the
-// log nor spins while there is none.
-TEST_F(DesktopAudioDeviceTest, AHeadsetLeftOutDoesNotFloodTheLog)
-{
-    {
-        const CaughtWarnings caught;
-        const Unplugged unplugged;
-        RunFor(6000);
-        EXPECT_LE(caught.messages.size(), 1) << qPrintable(caught.messages.join('\n'));
-    }
     RunFor(1500);
     EXPECT_EQ(PlayingStreams(), 1);
 }
