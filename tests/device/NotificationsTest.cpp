@@ -319,6 +319,55 @@ TEST_F(Notifications, ThePlayerWhoRegistersAfterARefusedSignInGetsHisReminders)
     }
 }
 
+// Bert plays as a guest on Anna's device, after her stored sign-in was refused or while the server was
+// out of reach, and turns the editorial messages and the groceries reminder off. He studies a list and
+// makes his account: what he chose as a guest in this run is his, as is the list.
+TEST_F(Notifications, WhatAGuestTurnedOffStaysOffForTheAccountHeMakes)
+{
+    const auto lastSubscription = [this] {
+        const QStringList& calls = app.recording().pushCalls;
+        const auto last = std::ranges::find_if(calls.crbegin(), calls.crend(), [](const QString& call) {
+            return call.startsWith("SetSubscription");
+        });
+        return last == calls.crend() ? QString() : *last;
+    };
+    for (const bool outOfReach : {false, true}) {
+        SCOPED_TRACE(outOfReach ? "while the server was out of reach" : "after a refused sign-in");
+        // Anna, who signed in last, keeps every message on.
+        NotificationManager::Instance().UpdateNotificationPreferences(true, true, true, "19:00");
+        if (outOfReach) {
+            ASSERT_NO_FATAL_FAILURE(StartWithTheServerOutOfReach());
+        } else {
+            Prefs().SetString("UserToken", "ingetrokken");
+            app.Restart();
+            app.Settle();
+            ASSERT_EQ(app.viewName(), "LoginOptionsView");
+            TapAndSettle("CenterPanel/GuestButton");
+        }
+        ASSERT_EQ(app.viewName(), "MainMenuView");
+        Open("NotificationsView");
+        app.Tap(REDACTIONAL);
+        app.Tap(GROCERIES);
+        BackAndSettle();
+        ASSERT_EQ(lastSubscription(), "SetSubscription false");
+        app.SelectGame(QLatin1String("Groceries"));
+        GroceriesManager::Instance().PrepareNewGame();
+        GroceriesManager::Instance().ScheduleGame();
+        ASSERT_FALSE(pending.contains(10));
+
+        if (outOfReach)
+            server.Restart();
+        Register(outOfReach ? "Carla" : "Bert");
+
+        EXPECT_FALSE(pending.contains(10)) << "the groceries reminder he turned off comes";
+        EXPECT_EQ(lastSubscription(), "SetSubscription false") << "subscribed to the messages he turned off";
+        Open("NotificationsView");
+        EXPECT_FALSE(app.Shows(GROCERIES + "/Checkbox/Checkmark"));
+        EXPECT_FALSE(app.Shows(REDACTIONAL + "/Checkbox/Checkmark"));
+        BackAndSettle();
+    }
+}
+
 // A player who has turned the editorial messages off signs out. Until somebody accepts the privacy
 // policy again, the push service must not be told to subscribe this device.
 TEST_F(Notifications, SigningOutDoesNotSubscribeWhileTheConsentStillStands)

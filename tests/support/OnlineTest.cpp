@@ -38,21 +38,27 @@ void OnlineTest::SubmitScore(const QString& gameId, int score)
     app.Step(0);
 }
 
-void OnlineTest::StartWithTheServerOutOfReach(bool guestFromTheSignInChoices)
+void OnlineTest::StartWithTheServerOutOfReach(bool guestFromTheSignInChoices, double secondsLater)
 {
     server.Kill();
-    app.Restart();
-    app.Settle();
-    ASSERT_EQ(app.popupName(), "AlertPopup");
-    TapAndSettle("ButtonsPanel/CloseButton");
-    ASSERT_EQ(app.viewName(), "ErrorView");
-    TapAndSettle("BottomPanel/PlayOfflineButton");
+    app.Restart(secondsLater);
+    ASSERT_NO_FATAL_FAILURE(PlayOffline());
     if (guestFromTheSignInChoices) {
         TapAndSettle("CenterPanel/DailyTestButton");
         TapAndSettle("ButtonsPanel/ConfirmButton");
         ASSERT_EQ(app.viewName(), "LoginOptionsView");
         TapAndSettle("CenterPanel/GuestButton");
     }
+    ASSERT_EQ(app.viewName(), "MainMenuView");
+}
+
+void OnlineTest::PlayOffline()
+{
+    app.Settle();
+    ASSERT_EQ(app.popupName(), "AlertPopup");
+    TapAndSettle("ButtonsPanel/CloseButton");
+    ASSERT_EQ(app.viewName(), "ErrorView");
+    TapAndSettle("BottomPanel/PlayOfflineButton");
     ASSERT_EQ(app.viewName(), "MainMenuView");
 }
 

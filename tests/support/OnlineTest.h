@@ -20,10 +20,13 @@ protected:
     void SignIn(const QString& name);
     /// Hands in a score for the player who is signed in, and waits for the server's reply.
     void SubmitScore(const QString& gameId, int score);
-    /// Ends the server and starts the app again, which cannot reach it; plays offline from the error
-    /// screen, and then, when asked, once more as a guest from the sign-in choices that the daily test
-    /// leads to.
-    void StartWithTheServerOutOfReach(bool guestFromTheSignInChoices);
+    /// Ends the server and starts the app again, `secondsLater`, which cannot reach it; plays offline from
+    /// the error screen, and then, when asked, once more as a guest from the sign-in choices that the
+    /// daily test leads to.
+    void StartWithTheServerOutOfReach(bool guestFromTheSignInChoices = false, double secondsLater = 0);
+    /// At a start that could not reach the server: closes the alert and plays offline from the error
+    /// screen.
+    void PlayOffline();
 
     ServerProcess server;
 };

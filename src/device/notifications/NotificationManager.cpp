@@ -22,6 +22,8 @@ namespace {
 constexpr int DAILY_REMINDERS = 7;
 constexpr qint64 SECONDS_PER_MINUTE = 60;
 constexpr qint64 SECONDS_PER_HOUR = 3600;
+// Set while the preferences are those that a guest chose.
+constexpr QLatin1String CHOSEN_BY_GUEST_SAVE_ID{"NotificationsChosenByGuest"};
 
 PushService& Push()
 {
@@ -149,6 +151,10 @@ void NotificationManager::UpdateNotificationPreferences(bool redactionalNotifica
                                                         bool groceriesNotificationsEnabled,
                                                         const QString& dailyNotificationTime)
 {
+    if (UserManager::Instance().currentUser())
+        Prefs().DeleteKey(CHOSEN_BY_GUEST_SAVE_ID);
+    else
+        Prefs().SetInt(CHOSEN_BY_GUEST_SAVE_ID, 1);
     if (redactionalNotificationsEnabled != Settings::redactionalNotificationsEnabled()) {
         Settings::setRedactionalNotificationsEnabled(redactionalNotificationsEnabled);
         Push().SetSubscription(redactionalNotificationsEnabled);
@@ -178,18 +184,26 @@ void NotificationManager::UpdateDailyPreferences(bool enabled, const QString& ti
     }
 }
 
-void NotificationManager::ClearPreferences()
+void NotificationManager::ClearPreferences(bool keepGuestsChoices)
 {
     CancelDailyNotifications();
     CancelGroceriesNotification();
-    for (const QLatin1String key :
-         {Settings::REDACTIONAL_NOTIFICATIONS_ENABLED_ID, Settings::DAILY_NOTIFICATIONS_ENABLED_ID,
-          Settings::GROCERIES_NOTIFICATIONS_ENABLED_ID, Settings::DAILY_NOTIFICATION_TIME_ID})
-        Prefs().DeleteKey(key);
+    if (!keepGuestsChoices || Prefs().GetInt(CHOSEN_BY_GUEST_SAVE_ID) == 0) {
+        for (const QLatin1String key :
+             {Settings::REDACTIONAL_NOTIFICATIONS_ENABLED_ID, Settings::DAILY_NOTIFICATIONS_ENABLED_ID,
+              Settings::GROCERIES_NOTIFICATIONS_ENABLED_ID, Settings::DAILY_NOTIFICATION_TIME_ID,
+              CHOSEN_BY_GUEST_SAVE_ID})
+            Prefs().DeleteKey(key);
+    }
     // The next player to sign in sees the editorial messages as on again, and is to get them once he
     // consents; this player's consent goes first, or the device would be subscribed on it.
     Push().SetConsent(false);
     Push().SetSubscription(Settings::redactionalNotificationsEnabled());
+}
+
+void NotificationManager::HandleSignIn()
+{
+    Prefs().DeleteKey(CHOSEN_BY_GUEST_SAVE_ID);
 }
 
 void NotificationManager::HandleApplicationPause(bool paused)

@@ -39,8 +39,11 @@ public:
     void UpdateNotificationPreferences(bool redactionalNotificationsEnabled, bool dailyNotificationsEnabled,
                                        bool groceriesNotificationsEnabled,
                                        const QString& dailyNotificationTime);
-    /// Cancels all reminders, returns to the default preferences and withdraws the consent.
-    void ClearPreferences();
+    /// Cancels all reminders, returns to the default preferences and withdraws the consent. Preferences
+    /// that a guest chose stay when asked, as they are the next player's.
+    void ClearPreferences(bool keepGuestsChoices);
+    /// A player has signed in: the preferences a guest chose are now his.
+    void HandleSignIn();
 
 private:
     void HandleApplicationPause(bool paused);

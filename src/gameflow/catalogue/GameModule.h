@@ -3,7 +3,6 @@
 #include "framework/Identifiers.h"
 #include "online/wire/Gametype.h"
 
-#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -72,9 +71,10 @@ public:
     /// When the daily test it may be part of is dropped or composed anew.
     virtual void HandleDailyTestReplaced() const {}
     /// When the player leaves the device: drops what it keeps for him alone, so that the next one on the
-    /// device does not come upon it. What a guest played from `guestSince` on stays, as it is the next
-    /// player's; a null time keeps nothing.
-    virtual void HandleSignOut([[maybe_unused]] const QDateTime& guestSince) const {}
+    /// device does not come upon it. What a guest played stays when asked, as it is the next player's.
+    virtual void HandleSignOut([[maybe_unused]] bool keepGuestsPlay) const {}
+    /// When a player has signed in: what a guest played is now his.
+    virtual void HandleSignIn() const {}
 
 private:
     Description _description;

@@ -179,10 +179,16 @@ void GamesManager::ClearDailyTestGamesAndProgress()
         Prefs().DeleteKey(key);
 }
 
-void GamesManager::TellGamesOfSignOut(const QDateTime& guestSince) const
+void GamesManager::TellGamesOfSignOut(bool keepGuestsPlay) const
 {
     for (const Game* game : _allGames)
-        game->module().HandleSignOut(guestSince);
+        game->module().HandleSignOut(keepGuestsPlay);
+}
+
+void GamesManager::TellGamesOfSignIn() const
+{
+    for (const Game* game : _allGames)
+        game->module().HandleSignIn();
 }
 
 void GamesManager::CheckForDailyTestDifficultyIncrease()

@@ -65,9 +65,11 @@ public:
     QString GetDailyTestCooldown() const;
     /// Keeps the date, so a test begun today stays locked until midnight.
     void ClearDailyTestGamesAndProgress();
-    /// Lets every game drop what it keeps for the player who leaves, but for what a guest played from
-    /// `guestSince` on.
-    void TellGamesOfSignOut(const QDateTime& guestSince) const;
+    /// Lets every game drop what it keeps for the player who leaves, and when asked keep what a guest
+    /// played.
+    void TellGamesOfSignOut(bool keepGuestsPlay) const;
+    /// Lets every game hand what a guest played to the player who has signed in.
+    void TellGamesOfSignIn() const;
 
     /// Moves the daily-test level by the total of the finished test.
     void CheckForDailyTestDifficultyIncrease();

@@ -127,8 +127,7 @@ void UserManager::Logout()
     const Preferences::Batch batch(Prefs());
     _currentUser.reset();
     _storedSignInRefused = false;
-    _guestSince = {};
-    ClearPlayersPlay(SignedInWith::Other, {});
+    ClearPlayersPlay(SignedInWith::Other, false);
     setAcceptedPrivacyPolicy(false);
     StoreCredentials(0, {});
     ViewsManager::Instance().ShowView(View::PRIVACY_POLICY_VIEW);
@@ -156,8 +155,6 @@ void UserManager::PlayAsGuest()
 void UserManager::StartOfflineSession()
 {
     _currentUser.reset();
-    if (!_guestSince.isValid())
-        _guestSince = Now();
     EnterMainMenu();
 }
 
@@ -170,7 +167,9 @@ void UserManager::HandleSignedIn(const User& user, const std::optional<QString>&
     // on this device is not the new player's.
     if (const int formerId = Prefs().GetInt(USER_ID_SAVE_ID); formerId != 0 && formerId != user.id)
         HandOverDevice(signedInWith);
-    _guestSince = {};
+    // What a guest played and chose on this device is this player's.
+    GamesManager::Instance().TellGamesOfSignIn();
+    NotificationManager::Instance().HandleSignIn();
     SaveUser(user, token.value_or(QString()));
     StatisticsManager::Instance().SubmitOwedDailyTestTotal(user.id);
     // What was played as a guest in this run is this player's, and the screens that follow show it.
@@ -189,7 +188,7 @@ void UserManager::HandleSocialLoginSuccess(const SocialLoginResult& result, Sign
 
 void UserManager::HandOverDevice(SignedInWith next)
 {
-    ClearPlayersPlay(next, _guestSince);
+    ClearPlayersPlay(next, true);
     // The privacy policy stays accepted on this device, and with it the consent to its messages. The
     // reminder of a list that was studied as a guest is the next player's.
     if (acceptedPrivacyPolicy())
@@ -197,7 +196,7 @@ void UserManager::HandOverDevice(SignedInWith next)
     NotificationManager::Instance().ScheduleGroceriesNotification();
 }
 
-void UserManager::ClearPlayersPlay(SignedInWith next, const QDateTime& guestSince)
+void UserManager::ClearPlayersPlay(SignedInWith next, bool keepGuestsPlay)
 {
     // A Facebook session is the device's: one that the next player has just opened is his, but not the
     // friends fetched before it.
@@ -206,9 +205,9 @@ void UserManager::ClearPlayersPlay(SignedInWith next, const QDateTime& guestSinc
     else
         FacebookManager::Instance().LogOut();
     GamesManager::Instance().ClearDailyTestGamesAndProgress();
-    GamesManager::Instance().TellGamesOfSignOut(guestSince);
+    GamesManager::Instance().TellGamesOfSignOut(keepGuestsPlay);
     StatisticsManager::Instance().ForgetOwedDailyTestTotal();
-    NotificationManager::Instance().ClearPreferences();
+    NotificationManager::Instance().ClearPreferences(keepGuestsPlay);
 }
 
 void UserManager::SaveUser(const User& user, const QString& token)

@@ -3,8 +3,6 @@
 #include "framework/Singleton.h"
 #include "online/wire/Results.h"
 
-#include <QDateTime>
-
 namespace zintari {
 
 /// Holds the signed-in account and the player's consent to the privacy policy, carries out every
@@ -57,19 +55,16 @@ private:
     void HandleSocialLoginSuccess(const SocialLoginResult& result, SignedInWith signedInWith);
     void SaveUser(const User& user, const QString& token);
     /// The player before leaves the device without signing out, as when the server refused his stored
-    /// sign-in: what he left goes, but for what was played as a guest in this run.
+    /// sign-in: what he left goes, but for what a guest played and chose since.
     void HandOverDevice(SignedInWith next);
-    /// The daily test and the total that it still owes the server, the games' unfinished play but for
-    /// what a guest played from `guestSince` on, the reminders and the Facebook session of the player who
+    /// The daily test and the total that it still owes the server, the games' unfinished play and the
+    /// reminders' preferences but for a guest's when asked, and the Facebook session of the player who
     /// leaves, unless `next` has just opened it.
-    void ClearPlayersPlay(SignedInWith next, const QDateTime& guestSince);
+    void ClearPlayersPlay(SignedInWith next, bool keepGuestsPlay);
 
     std::optional<User> _currentUser;
     /// The server refused the stored sign-in in this run, and no player has signed in or out since.
     bool _storedSignInRefused = false;
-    /// When guest play began in this run, since a player last signed in or out: what was played from
-    /// then on is the next player's.
-    QDateTime _guestSince;
 };
 
 } // namespace zintari

@@ -111,6 +111,46 @@ TEST_F(GroceriesAccountsTest, AListStudiedAsAGuestWhileTheServerWasOutOfReachSta
     }
 }
 
+// Anna studies a list and leaves the device without a sign-out. The server is out of reach at the next
+// start, and Bert plays as a guest without studying one, then makes his account: Anna's list is not his.
+// Also when the device's clock, which ran ahead, has been set right in between, so that her list seems
+// studied after his guest play began.
+TEST_F(GroceriesAccountsTest, AListStudiedBeforeGuestPlayIsNotTheAccountsThatTheGuestMakes)
+{
+    for (const double clockMoved : {0.0, -3600.0}) {
+        SCOPED_TRACE(clockMoved == 0 ? "same clock" : "clock set back an hour");
+        StudyAList();
+
+        ASSERT_NO_FATAL_FAILURE(StartWithTheServerOutOfReach(false, clockMoved));
+
+        server.Restart();
+        Register(clockMoved == 0 ? "Bert" : "Carla");
+        app.SelectGame("Groceries");
+        EXPECT_FALSE(GROCERIES_GAME.IsWaiting())
+            << "the list studied before guest play waits for his account";
+        EXPECT_EQ(GamesManager::Instance().SelectedPhaseId(), "Groceries1") << "his own list to study";
+    }
+}
+
+// Bert studies a list as a guest on Anna's device while the server is out of reach, and the app is ended
+// during the wait, as a tablet ends an app left in the background. He plays on as a guest, finds his list
+// waiting, and makes his account once the server is back: the list is still his to recall.
+TEST_F(GroceriesAccountsTest, AListStudiedAsAGuestBeforeARestartStaysWithTheAccountHeMakes)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithTheServerOutOfReach());
+    StudyAList();
+
+    app.Restart(60);
+    ASSERT_NO_FATAL_FAILURE(PlayOffline());
+    app.SelectGame("Groceries");
+    ASSERT_TRUE(GROCERIES_GAME.IsWaiting());
+
+    server.Restart();
+    Register("Bert");
+    app.SelectGame("Groceries");
+    EXPECT_TRUE(GROCERIES_GAME.IsWaiting()) << "the list he studied as a guest is gone";
+}
+
 } // namespace
 
 } // namespace zintari

@@ -68,11 +68,16 @@ void GroceriesGame::HandleDailyTestReplaced() const
 }
 
 // A list studied for practice is the player's own; the daily test's goes with the test.
-void GroceriesGame::HandleSignOut(const QDateTime& guestSince) const
+void GroceriesGame::HandleSignOut(bool keepGuestsPlay) const
 {
     GroceriesManager& rules = GroceriesManager::Instance();
-    if (!guestSince.isValid() || !rules.PracticeListStudiedSince(guestSince))
+    if (!keepGuestsPlay || !rules.PracticeListIsGuests())
         rules.ClearScheduledPracticeGame();
+}
+
+void GroceriesGame::HandleSignIn() const
+{
+    GroceriesManager::Instance().GivePracticeListToPlayer();
 }
 
 } // namespace zintari

@@ -28,7 +28,8 @@ public:
 
     void HandleScoreAccepted() const override;
     void HandleDailyTestReplaced() const override;
-    void HandleSignOut(const QDateTime& guestSince) const override;
+    void HandleSignOut(bool keepGuestsPlay) const override;
+    void HandleSignIn() const override;
 };
 
 inline const GroceriesGame GROCERIES_GAME({.id = QLatin1String("Groceries"),

@@ -5,6 +5,7 @@
 #include "engine/Random.h"
 #include "framework/timer/Timer.h"
 #include "games/memory/groceries/GroceriesTimer.h"
+#include "online/account/UserManager.h"
 
 namespace zintari {
 
@@ -23,6 +24,8 @@ constexpr std::chrono::hours PRACTICE_EXPIRATION{4};
 constexpr QLatin1String GROCERIES_SAVE_ID_DAILY_TEST{"GroceriesDailyTest"};
 constexpr QLatin1String GROCERIES_SAVE_ID_PRACTICE{"GroceriesPractice"};
 constexpr QLatin1String GROCERIES_PRACTICE_DATE_TIME_SAVE_ID{"GroceriesPracticeDateTime"};
+// Set while the practice list is a guest's.
+constexpr QLatin1String GROCERIES_PRACTICE_BY_GUEST_SAVE_ID{"GroceriesPracticeByGuest"};
 constexpr QChar SEPARATION_CHARACTER = u' ';
 
 bool InDailyTest()
@@ -82,6 +85,10 @@ void GroceriesManager::ScheduleGame()
         return;
     }
     Prefs().SetString(GROCERIES_PRACTICE_DATE_TIME_SAVE_ID, Now().toString(GroceriesTimer::DATE_TIME_FORMAT));
+    if (UserManager::Instance().currentUser())
+        Prefs().DeleteKey(GROCERIES_PRACTICE_BY_GUEST_SAVE_ID);
+    else
+        Prefs().SetInt(GROCERIES_PRACTICE_BY_GUEST_SAVE_ID, 1);
     GroceriesTimer::Instance().SetTimerProperties(MEMORIZATION_DURATION, true);
     GroceriesTimer::Instance().StartTimer(true);
     NotificationManager::Instance().ScheduleGroceriesNotification();
@@ -103,11 +110,14 @@ int GroceriesManager::ScheduledDifficulty()
     return DifficultyOf(ScheduledList());
 }
 
-bool GroceriesManager::PracticeListStudiedSince(const QDateTime& time) const
+bool GroceriesManager::PracticeListIsGuests() const
 {
-    // The stored time has whole seconds.
-    const QDateTime stored = StoredPracticeDate();
-    return stored.isValid() && stored >= time.addMSecs(-time.time().msec());
+    return Prefs().GetInt(GROCERIES_PRACTICE_BY_GUEST_SAVE_ID) != 0;
+}
+
+void GroceriesManager::GivePracticeListToPlayer()
+{
+    Prefs().DeleteKey(GROCERIES_PRACTICE_BY_GUEST_SAVE_ID);
 }
 
 void GroceriesManager::ClearExpiredScheduledPracticeGame()
@@ -122,6 +132,7 @@ void GroceriesManager::ClearScheduledPracticeGame()
     const Preferences::Batch batch(Prefs());
     Prefs().DeleteKey(GROCERIES_SAVE_ID_PRACTICE);
     Prefs().DeleteKey(GROCERIES_PRACTICE_DATE_TIME_SAVE_ID);
+    Prefs().DeleteKey(GROCERIES_PRACTICE_BY_GUEST_SAVE_ID);
     GroceriesTimer::Instance().StopTimer();
     GroceriesTimer::Instance().ClearSavedTimerData();
 }

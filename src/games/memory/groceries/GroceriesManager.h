@@ -40,8 +40,10 @@ public:
     /// The phase that is due, 1 or 2, which ends the names of its screen and texts.
     QString DuePhase() { return HasScheduledGame() ? "2" : "1"; }
 
-    /// Whether the practice list waiting was studied at `time` or later.
-    bool PracticeListStudiedSince(const QDateTime& time) const;
+    /// Whether the practice list waiting was studied by a guest, and is his still.
+    bool PracticeListIsGuests() const;
+    /// The player who has signed in takes over the practice list that a guest studied.
+    void GivePracticeListToPlayer();
     void ClearExpiredScheduledPracticeGame();
     void ClearScheduledPracticeGame();
     void ClearScheduledDailyTestGame();
