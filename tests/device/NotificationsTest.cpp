@@ -368,6 +368,31 @@ TEST_F(Notifications, WhatAGuestTurnedOffStaysOffForTheAccountHeMakes)
     }
 }
 
+// Anna chose her reminders: the editorial messages and the groceries reminder off, the daily ones at
+// 08:00. The server is out of reach at the start, so her stored sign-in stands, and Bert plays as a guest,
+// opens the reminders screen only to look and goes back, then makes his account. He chose nothing: he is
+// to find the reminders as a new account has them, the daily ones too, not Anna's.
+TEST_F(Notifications, AGuestWhoOnlyLooksAtTheRemindersLeavesTheAccountHeMakesItsOwn)
+{
+    NotificationManager::Instance().UpdateNotificationPreferences(false, true, false, "08:00");
+    ASSERT_NO_FATAL_FAILURE(StartWithTheServerOutOfReach());
+    Open("NotificationsView");
+    BackAndSettle();
+
+    server.Restart();
+    Register("Bert");
+
+    Open("NotificationsView");
+    EXPECT_TRUE(app.Shows(REDACTIONAL + "/Checkbox/Checkmark")) << "Anna's editorial messages off";
+    EXPECT_TRUE(app.Shows(GROCERIES + "/Checkbox/Checkmark")) << "Anna's groceries reminder off";
+    EXPECT_TRUE(app.Shows(DAILY + "/Checkbox/Checkmark")) << "the daily reminders off";
+    EXPECT_EQ(app.Text(HOURS) + app.Text(MINUTES), "1900") << "Anna's time";
+    BackAndSettle();
+    ReturnAt("2027-03-11T18:00");
+    EXPECT_EQ(pending.keys().first(std::min<qsizetype>(pending.size(), 7)), QList({0, 1, 2, 3, 4, 5, 6}))
+        << "no daily reminders come";
+}
+
 // A player who has turned the editorial messages off signs out. Until somebody accepts the privacy
 // policy again, the push service must not be told to subscribe this device.
 TEST_F(Notifications, SigningOutDoesNotSubscribeWhileTheConsentStillStands)

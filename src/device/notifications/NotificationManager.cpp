@@ -151,9 +151,12 @@ void NotificationManager::UpdateNotificationPreferences(bool redactionalNotifica
                                                         bool groceriesNotificationsEnabled,
                                                         const QString& dailyNotificationTime)
 {
+    // The screen hands in every switch when it closes. What a guest changed is his; the daily switch is
+    // no choice of his, as it counts as off for a guest.
     if (UserManager::Instance().currentUser())
         Prefs().DeleteKey(CHOSEN_BY_GUEST_SAVE_ID);
-    else
+    else if (redactionalNotificationsEnabled != Settings::redactionalNotificationsEnabled() ||
+             groceriesNotificationsEnabled != Settings::groceriesNotificationsEnabled())
         Prefs().SetInt(CHOSEN_BY_GUEST_SAVE_ID, 1);
     if (redactionalNotificationsEnabled != Settings::redactionalNotificationsEnabled()) {
         Settings::setRedactionalNotificationsEnabled(redactionalNotificationsEnabled);
