@@ -59,7 +59,13 @@ buttons() {
 
 windows=$(children /org/a11y/atspi/accessible/root)
 [[ -n $windows ]] || fail "The app is on the accessibility bus, but without its window"
-ok=$(buttons /org/a11y/atspi/accessible/root | awk '$2 == "OK" { print $1 }' | head -n 1)
+# The screen comes in after the window shows, later on a slow build.
+ok=''
+for _ in {1..20}; do
+    ok=$(buttons /org/a11y/atspi/accessible/root | awk '$2 == "OK" { print $1 }' | head -n 1)
+    [[ -z $ok ]] || break
+    sleep 0.5
+done
 [[ -n $ok ]] || fail "The privacy screen's OK is not among the window's buttons: $(buttons /org/a11y/atspi/accessible/root)"
 a11y call "$owner" "$ok" org.a11y.atspi.Action GetActions | grep -q '"Press"' || fail "The OK has no press action"
 a11y call "$owner" "$ok" org.a11y.atspi.Action DoAction i 0 >/dev/null
