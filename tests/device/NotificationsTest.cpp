@@ -278,10 +278,7 @@ TEST_F(Notifications, TheNextPlayerGetsTheEditorialMessagesThatTheSwitchShows)
 TEST_F(Notifications, ThePlayerWhoSignsInAfterARefusedSignInDoesNotGetTheFormerPlayersReminders)
 {
     NotificationManager::Instance().UpdateNotificationPreferences(false, true, true, "08:00");
-    Prefs().SetString("UserToken", "ingetrokken");
-    app.Restart();
-    app.Settle();
-    ASSERT_EQ(app.viewName(), "LoginOptionsView");
+    ASSERT_NO_FATAL_FAILURE(StartWithTheStoredSignInRefused());
     Register("Bert");
 
     EXPECT_FALSE(StoresAnyPreference());
@@ -297,10 +294,7 @@ TEST_F(Notifications, ThePlayerWhoRegistersAfterARefusedSignInGetsHisReminders)
 {
     for (const bool asAGuestFirst : {false, true}) {
         SCOPED_TRACE(asAGuestFirst ? "after guest play" : "straight away");
-        Prefs().SetString("UserToken", "ingetrokken");
-        app.Restart();
-        app.Settle();
-        ASSERT_EQ(app.viewName(), "LoginOptionsView");
+        ASSERT_NO_FATAL_FAILURE(StartWithTheStoredSignInRefused());
         if (asAGuestFirst) {
             TapAndSettle("CenterPanel/GuestButton");
             ASSERT_EQ(app.viewName(), "MainMenuView");
@@ -338,10 +332,7 @@ TEST_F(Notifications, WhatAGuestTurnedOffStaysOffForTheAccountHeMakes)
         if (outOfReach) {
             ASSERT_NO_FATAL_FAILURE(StartWithTheServerOutOfReach());
         } else {
-            Prefs().SetString("UserToken", "ingetrokken");
-            app.Restart();
-            app.Settle();
-            ASSERT_EQ(app.viewName(), "LoginOptionsView");
+            ASSERT_NO_FATAL_FAILURE(StartWithTheStoredSignInRefused());
             TapAndSettle("CenterPanel/GuestButton");
         }
         ASSERT_EQ(app.viewName(), "MainMenuView");

@@ -215,10 +215,7 @@ TEST_F(DailyTestTest, ATestBegunByAPlayerWhoseSignInWasRefusedIsNotTheNextPlayer
         ASSERT_EQ(games().dailyTestProgress(), 2);
         const int total = games().totalDailyTestScore();
 
-        Prefs().SetString("UserToken", "ingetrokken");
-        app.Restart();
-        app.Settle();
-        ASSERT_EQ(app.viewName(), "LoginOptionsView");
+        ASSERT_NO_FATAL_FAILURE(StartWithTheStoredSignInRefused());
         if (sameAgain) {
             SignIn("Anna");
             EXPECT_EQ(games().dailyTestProgress(), 2);

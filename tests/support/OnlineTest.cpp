@@ -52,6 +52,14 @@ void OnlineTest::StartWithTheServerOutOfReach(bool guestFromTheSignInChoices, do
     ASSERT_EQ(app.viewName(), "MainMenuView");
 }
 
+void OnlineTest::StartWithTheStoredSignInRefused()
+{
+    Prefs().SetString("UserToken", "ingetrokken");
+    app.Restart();
+    app.Settle();
+    ASSERT_EQ(app.viewName(), "LoginOptionsView");
+}
+
 void OnlineTest::PlayOffline()
 {
     app.Settle();

@@ -24,6 +24,9 @@ protected:
     /// the error screen, and then, when asked, once more as a guest from the sign-in choices that the
     /// daily test leads to.
     void StartWithTheServerOutOfReach(bool guestFromTheSignInChoices = false, double secondsLater = 0);
+    /// Starts the app again with a stored token that the server no longer takes, as after a password
+    /// change on another device: the sign-in choices come.
+    void StartWithTheStoredSignInRefused();
     /// At a start that could not reach the server: closes the alert and plays offline from the error
     /// screen.
     void PlayOffline();

@@ -51,10 +51,7 @@ TEST_F(GroceriesAccountsTest, AStudiedListIsNotThePlayersWhoSignsInAfterARefused
 {
     StudyAList();
 
-    Prefs().SetString("UserToken", "ingetrokken");
-    app.Restart();
-    app.Settle();
-    ASSERT_EQ(app.viewName(), "LoginOptionsView");
+    ASSERT_NO_FATAL_FAILURE(StartWithTheStoredSignInRefused());
     Register("Bert");
 
     app.SelectGame("Groceries");
@@ -69,9 +66,7 @@ TEST_F(GroceriesAccountsTest, AListStudiedAsAGuestStaysWithTheAccountHeMakesNext
     for (const bool refused : {false, true}) {
         SCOPED_TRACE(refused ? "after a refused sign-in" : "after a sign-out");
         if (refused) {
-            Prefs().SetString("UserToken", "ingetrokken");
-            app.Restart();
-            app.Settle();
+            ASSERT_NO_FATAL_FAILURE(StartWithTheStoredSignInRefused());
         } else {
             Open("SettingsView");
             TapAndSettle("CenterPanel/LogoutButton");
