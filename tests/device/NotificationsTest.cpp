@@ -111,6 +111,16 @@ protected:
         return delays;
     }
 
+    /// The push service's last call that set the editorial subscription; empty without one.
+    QString LastSubscription()
+    {
+        const QStringList& calls = app.recording().pushCalls;
+        const auto last = std::ranges::find_if(calls.crbegin(), calls.crend(), [](const QString& call) {
+            return call.startsWith("SetSubscription");
+        });
+        return last == calls.crend() ? QString() : *last;
+    }
+
     void Enter(const QString& field, const QString& text)
     {
         app.Tap(field);
@@ -251,17 +261,10 @@ TEST_F(Notifications, LoggingOutWipesThemAll)
 // and is to get them.
 TEST_F(Notifications, TheNextPlayerGetsTheEditorialMessagesThatTheSwitchShows)
 {
-    const auto lastSubscription = [this] {
-        const QStringList& calls = app.recording().pushCalls;
-        const auto last = std::ranges::find_if(calls.crbegin(), calls.crend(), [](const QString& call) {
-            return call.startsWith("SetSubscription");
-        });
-        return last == calls.crend() ? QString() : *last;
-    };
     Open("NotificationsView");
     app.Tap(REDACTIONAL);
     BackAndSettle();
-    ASSERT_EQ(lastSubscription(), "SetSubscription false");
+    ASSERT_EQ(LastSubscription(), "SetSubscription false");
 
     TapAndSettle("CenterPanel/LogoutButton");
     TapAndSettle("CenterPanel/AcceptButton");
@@ -269,7 +272,7 @@ TEST_F(Notifications, TheNextPlayerGetsTheEditorialMessagesThatTheSwitchShows)
     Open("NotificationsView");
     EXPECT_TRUE(app.Shows(REDACTIONAL + "/Checkbox/Checkmark"));
     BackAndSettle();
-    EXPECT_EQ(lastSubscription(), "SetSubscription true");
+    EXPECT_EQ(LastSubscription(), "SetSubscription true");
 }
 
 // Anna's stored sign-in is refused at the start, as when she changed her password on another device,
@@ -318,13 +321,6 @@ TEST_F(Notifications, ThePlayerWhoRegistersAfterARefusedSignInGetsHisReminders)
 // makes his account: what he chose as a guest in this run is his, as is the list.
 TEST_F(Notifications, WhatAGuestTurnedOffStaysOffForTheAccountHeMakes)
 {
-    const auto lastSubscription = [this] {
-        const QStringList& calls = app.recording().pushCalls;
-        const auto last = std::ranges::find_if(calls.crbegin(), calls.crend(), [](const QString& call) {
-            return call.startsWith("SetSubscription");
-        });
-        return last == calls.crend() ? QString() : *last;
-    };
     for (const bool outOfReach : {false, true}) {
         SCOPED_TRACE(outOfReach ? "while the server was out of reach" : "after a refused sign-in");
         // Anna, who signed in last, keeps every message on.
@@ -340,7 +336,7 @@ TEST_F(Notifications, WhatAGuestTurnedOffStaysOffForTheAccountHeMakes)
         app.Tap(REDACTIONAL);
         app.Tap(GROCERIES);
         BackAndSettle();
-        ASSERT_EQ(lastSubscription(), "SetSubscription false");
+        ASSERT_EQ(LastSubscription(), "SetSubscription false");
         app.SelectGame(QLatin1String("Groceries"));
         GroceriesManager::Instance().PrepareNewGame();
         GroceriesManager::Instance().ScheduleGame();
@@ -351,7 +347,7 @@ TEST_F(Notifications, WhatAGuestTurnedOffStaysOffForTheAccountHeMakes)
         Register(outOfReach ? "Carla" : "Bert");
 
         EXPECT_FALSE(pending.contains(10)) << "the groceries reminder he turned off comes";
-        EXPECT_EQ(lastSubscription(), "SetSubscription false") << "subscribed to the messages he turned off";
+        EXPECT_EQ(LastSubscription(), "SetSubscription false") << "subscribed to the messages he turned off";
         Open("NotificationsView");
         EXPECT_FALSE(app.Shows(GROCERIES + "/Checkbox/Checkmark"));
         EXPECT_FALSE(app.Shows(REDACTIONAL + "/Checkbox/Checkmark"));
