@@ -151,21 +151,23 @@ void NotificationManager::UpdateNotificationPreferences(bool redactionalNotifica
                                                         bool groceriesNotificationsEnabled,
                                                         const QString& dailyNotificationTime)
 {
+    const bool signedIn = UserManager::Instance().currentUser().has_value();
+    const bool redactionalChanged =
+        redactionalNotificationsEnabled != Settings::redactionalNotificationsEnabled();
+    const bool groceriesChanged = groceriesNotificationsEnabled != Settings::groceriesNotificationsEnabled();
     // The screen hands in every switch when it closes. What a guest changed is his; the daily switch is
     // no choice of his, as it counts as off for a guest.
-    if (UserManager::Instance().currentUser())
+    if (signedIn)
         Prefs().DeleteKey(CHOSEN_BY_GUEST_SAVE_ID);
-    else if (redactionalNotificationsEnabled != Settings::redactionalNotificationsEnabled() ||
-             groceriesNotificationsEnabled != Settings::groceriesNotificationsEnabled())
+    else if (redactionalChanged || groceriesChanged)
         Prefs().SetInt(CHOSEN_BY_GUEST_SAVE_ID, 1);
-    if (redactionalNotificationsEnabled != Settings::redactionalNotificationsEnabled()) {
+    if (redactionalChanged) {
         Settings::setRedactionalNotificationsEnabled(redactionalNotificationsEnabled);
         Push().SetSubscription(redactionalNotificationsEnabled);
     }
     // A guest has no daily test to be reminded of.
-    UpdateDailyPreferences(dailyNotificationsEnabled && UserManager::Instance().currentUser().has_value(),
-                           dailyNotificationTime);
-    if (groceriesNotificationsEnabled != Settings::groceriesNotificationsEnabled()) {
+    UpdateDailyPreferences(dailyNotificationsEnabled && signedIn, dailyNotificationTime);
+    if (groceriesChanged) {
         Settings::setGroceriesNotificationsEnabled(groceriesNotificationsEnabled);
         if (groceriesNotificationsEnabled)
             ScheduleGroceriesNotification();

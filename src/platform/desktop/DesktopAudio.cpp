@@ -95,8 +95,8 @@ void DesktopAudio::Feed()
     // The stream ended under us, as when the sound server stops, or its device went away, as when a
     // headset is pulled out, which the sink tells only by having no room at all: what plays goes on as
     // soon as there is a device again.
-    const qsizetype room = _sink->state() == QAudio::StoppedState ? -1 : _sink->bytesFree();
-    if (room < 0) {
+    const qsizetype room = _sink->bytesFree();
+    if (_sink->state() == QAudio::StoppedState || room < 0) {
         CloseDevice();
         _reopener.start();
         return;
