@@ -68,7 +68,8 @@ TEST_P(LayoutTest, TheBalloonCoversNothingOfTheEndScreen)
                              "CenterPanel/GraphPanel/Graph/Point[0]", "CenterPanel/GameEndItem_Level",
                              "CenterPanel/FeedbackText"})
         EXPECT_FALSE(balloon.intersects(WindowRect(app.Find(path)))) << path;
-    EXPECT_GE(WindowRect(app.Find("CenterPanel/GraphPanel/Graph")).height(), 80 * Scale());
+    // Not squeezed to a strip where the screen is short.
+    EXPECT_GE(WindowRect(app.Find("CenterPanel/GraphPanel/Graph")).height(), 150 * Scale());
 
     // Without it the graph has the room.
     const qreal withBalloon = WindowRect(app.Find("CenterPanel/GraphPanel")).height();

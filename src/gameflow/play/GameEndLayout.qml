@@ -10,7 +10,8 @@ GameEndView {
         objectName: "CenterPanel"
         anchors { top: bar.bottom; bottom: buttons.top; bottomMargin: 36; horizontalCenter: parent.horizontalCenter }
         width: Theme.contentWidth
-        spacing: Theme.stretch(view.height, 24, 36)
+        // On a tablet's shape the balloon's room would squeeze the graph to a strip, so the rows close up.
+        spacing: Theme.stretch(view.height, view.balloonDue ? 12 : 24, 36)
 
         Title {
             id: header
