@@ -1,19 +1,16 @@
 #include "engine/Preferences.h"
 
 #include "engine/IniFormat.h"
+#include "engine/OwnFile.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <limits>
-#include <optional>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,61 +21,6 @@ namespace {
 /// Damaged files kept beside the preferences, the newest ones.
 constexpr int MAX_DAMAGED_COPIES = 5;
 constexpr QLatin1String DAMAGED_SUFFIX{".damaged"};
-/// Far more than the app ever writes. A larger file is not the app's, and reading it whole and
-/// rewriting it at every save would hold the app up.
-constexpr qint64 MAX_FILE_SIZE = 1024 * 1024;
-/// A save writes a file of this name beside the preferences and renames it into place; a kill in
-/// between leaves it behind. The Xs stand for letters and digits.
-constexpr QLatin1String TEMPORARY_SUFFIX{".XXXXXX"};
-
-/// Asks the system to put what it holds of a file, or of a folder's list of names, on the disk: a
-/// rename alone survives a kill, but not a power cut.
-bool SyncToDisk(const QString& path)
-{
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
-        return false;
-    const bool synced = ::fsync(descriptor) == 0;
-    ::close(descriptor);
-    return synced;
-}
-
-bool WriteAll(int descriptor, QByteArrayView bytes)
-{
-    while (!bytes.isEmpty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), size_t(bytes.size()));
-        if (written < 0 && errno != EINTR)
-            return false;
-        bytes = bytes.sliced(std::max<ssize_t>(written, 0));
-    }
-    return true;
-}
-
-/// The whole of an open plain file, or nothing for anything else or for a file too large to be ours.
-std::optional<QByteArray> ReadPlainFile(int descriptor)
-{
-    struct stat status
-    {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > MAX_FILE_SIZE)
-        return std::nullopt;
-    QByteArray text(MAX_FILE_SIZE + 1, Qt::Uninitialized);
-    qsizetype size = 0;
-    while (size < text.size()) {
-        const ssize_t read = ::read(descriptor, text.data() + size, size_t(text.size() - size));
-        if (read < 0 && errno == EINTR)
-            continue;
-        if (read < 0)
-            return std::nullopt;
-        if (read == 0)
-            break;
-        size += read;
-    }
-    // It may have grown since it was measured.
-    if (size > MAX_FILE_SIZE)
-        return std::nullopt;
-    text.truncate(size);
-    return text;
-}
 
 /// When a name in the folder was last renamed or changed, without following a link.
 std::pair<qint64, qint64> StatusChangeTime(const QString& path)
@@ -88,20 +30,6 @@ std::pair<qint64, qint64> StatusChangeTime(const QString& path)
     if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
         return {0, 0};
     return {status.st_ctim.tv_sec, status.st_ctim.tv_nsec};
-}
-
-/// Removes what saves cut short by a kill left behind.
-void RemoveLeftOvers(const QString& filePath)
-{
-    const QFileInfo file(filePath);
-    const QDir folder = file.dir();
-    const QRegularExpression leftOver(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(file.fileName() + '.') + "[A-Za-z0-9]{" +
-        QString::number(TEMPORARY_SUFFIX.size() - 1) + '}'));
-    for (const QString& name :
-         folder.entryList({file.fileName() + ".*"}, QDir::Files | QDir::Hidden | QDir::NoSymLinks))
-        if (leftOver.match(name).hasMatch())
-            QFile::remove(folder.filePath(name));
 }
 
 /// Sets the damaged file aside under the time at which it was found, and deletes the oldest of the
@@ -202,19 +130,14 @@ void Preferences::DeleteKey(const QString& key)
 
 void Preferences::Load()
 {
-    RemoveLeftOvers(_filePath);
-    // Not following a link, which could point anywhere, and not waiting on a pipe that nobody writes.
-    const int descriptor =
-        ::open(QFile::encodeName(_filePath).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    OwnFile::RemoveLeftOvers(_filePath);
+    const OwnFile::Reading file = OwnFile::Read(_filePath);
     // Nothing there yet, nor a folder to hold it.
-    if (descriptor < 0 && (errno == ENOENT || errno == ENOTDIR))
+    if (file.absent)
         return;
-    const std::optional<QByteArray> text = descriptor >= 0 ? ReadPlainFile(descriptor) : std::nullopt;
-    if (descriptor >= 0)
-        ::close(descriptor);
 
     const IniFormat::Reading reading =
-        text ? IniFormat::Read(*text) : IniFormat::Reading{.unreadableLines = 1};
+        file.text ? IniFormat::Read(*file.text) : IniFormat::Reading{.unreadableLines = 1};
     _values = reading.values;
     if (reading.unreadableLines == 0)
         return;
@@ -261,20 +184,7 @@ void Preferences::TellOfSaveFailure()
 
 bool Preferences::WriteFile() const
 {
-    // Made for its owner alone, with the new text on the disk, and then renamed into place. The rename
-    // replaces whatever had the name, a link included, and follows no link.
-    const QString folder = QFileInfo(_filePath).path();
-    QByteArray temporary = QFile::encodeName(_filePath + TEMPORARY_SUFFIX);
-    const int descriptor = QDir().mkpath(folder) ? ::mkostemp(temporary.data(), O_CLOEXEC) : -1;
-    if (descriptor < 0)
-        return false;
-    bool written = WriteAll(descriptor, IniFormat::Write(_values)) && ::fsync(descriptor) == 0;
-    written = ::close(descriptor) == 0 && written;
-    if (!written || ::rename(temporary.constData(), QFile::encodeName(_filePath).constData()) != 0) {
-        ::unlink(temporary.constData());
-        return false;
-    }
-    return SyncToDisk(folder);
+    return OwnFile::Write(_filePath, IniFormat::Write(_values));
 }
 
 } // namespace zintari

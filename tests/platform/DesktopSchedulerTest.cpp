@@ -2,6 +2,7 @@
 
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -9,7 +10,11 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace zintari {
 
@@ -136,6 +141,39 @@ TEST_F(DesktopReminders, OutliveARestartUnlessTheyFellDueMeanwhile)
     const DesktopScheduler scheduler(dataDir.path(), noBus, notices);
     ASSERT_TRUE(AwaitNotices(1));
     EXPECT_EQ(posted, QStringList{"kept"});
+}
+
+TEST_F(DesktopReminders, AFileInTheirPlaceThatIsAPipeDoesNotHoldUpTheStart)
+{
+    const QByteArray pipe = QFile::encodeName(dataDir.filePath("reminders.json"));
+    ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+    // Lets go of a reader that waits for a writer, after a while.
+    std::jthread release([&] {
+        QThread::msleep(1000);
+        const int writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+    });
+    QElapsedTimer started;
+    started.start();
+    const DesktopScheduler scheduler(dataDir.path(), noBus, notices);
+    EXPECT_LT(started.elapsed(), 500) << "the start waited on the pipe";
+}
+
+TEST_F(DesktopReminders, AreNotWrittenThroughALinkIntoAFileElsewhere)
+{
+    const QTemporaryDir outside;
+    const QString elsewhere = outside.filePath("letter.txt");
+    QFile file(elsewhere);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Lieve oma,\n");
+    file.close();
+    ASSERT_TRUE(QFile::link(elsewhere, dataDir.filePath("reminders.json")));
+
+    DesktopScheduler scheduler(dataDir.path(), noBus, notices);
+    scheduler.Schedule({.id = 1, .delayMs = 60'000, .message = "later"});
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), "Lieve oma,\n");
 }
 
 } // namespace

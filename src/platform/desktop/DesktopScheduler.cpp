@@ -1,6 +1,7 @@
 #include "platform/desktop/DesktopScheduler.h"
 
 #include "BuildSettings.h"
+#include "engine/OwnFile.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -9,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace zintari {
 
@@ -51,11 +51,12 @@ void DesktopScheduler::Cancel(int id)
 
 void DesktopScheduler::Load()
 {
-    QFile file(_filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    OwnFile::RemoveLeftOvers(_filePath);
+    const std::optional<QByteArray> text = OwnFile::Read(_filePath).text;
+    if (!text)
         return;
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    for (const QJsonValue entry : QJsonDocument::fromJson(file.readAll()).array()) {
+    for (const QJsonValue entry : QJsonDocument::fromJson(*text).array()) {
         if (const qint64 due = entry["due"].toInteger(); due > now) {
             _pending.insert(entry["id"].toInt(), {due, entry["title"].toString(), entry["message"].toString(),
                                                   entry["sound"].toBool()});
@@ -73,9 +74,7 @@ void DesktopScheduler::Save() const
                                    {"message", reminder.message},
                                    {"sound", reminder.sound}});
     }
-    QDir().mkpath(QFileInfo(_filePath).path());
-    QSaveFile file(_filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(entries).toJson()) < 0 || !file.commit())
+    if (!OwnFile::Write(_filePath, QJsonDocument(entries).toJson()))
         qWarning("Cannot save the reminders to %s", qUtf8Printable(_filePath));
 }
 
