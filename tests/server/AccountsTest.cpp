@@ -128,7 +128,10 @@ TEST_F(ServerAccounts, RegistrationAndUpdateApplyTheSameRules)
                         .sex = fault.sex};
         const QString client = QString("127.1.%1.2").arg(++device);
         EXPECT_TRUE(Refused(SendFrom(client, form, RegisterRequest{}), refusal)) << refusal.title;
-        EXPECT_TRUE(Refused(Update(bert, form), refusal)) << refusal.title;
+        // A password only where it is the fault: each one sent costs a hash, and they are limited.
+        User changes = form;
+        changes.password = fault.password;
+        EXPECT_TRUE(Refused(Update(bert, changes), refusal)) << refusal.title;
     }
     EXPECT_EQ(AutoLogin(bert).user.value().username, "Bert");
     for (const int year : {1900, 2027})
@@ -370,6 +373,32 @@ TEST_F(ServerAccounts, ANewPasswordEndsTheOtherTokens)
     EXPECT_TRUE(Refused(AutoLogin(tablet), Refusals::SIGN_IN_EXPIRED));
     EXPECT_TRUE(Refused(Login(phone, PASSWORD), Refusals::WRONG_CREDENTIALS));
     EXPECT_TRUE(Login(phone, "nieuwer").success);
+}
+
+// Each change costs a hash: ten an hour from one address to an account, twenty from one address in all.
+TEST_F(ServerAccounts, PasswordChangesAreLimitedByAddress)
+{
+    const User anna = Register("Anna");
+    const User bert = Register("Bert");
+    const auto change = [&](const QString& client, const User& user, int round) {
+        return SendFrom(client, user,
+                        UpdateUserRequest{.updatedUser = User{.password = QString("nieuw-%1").arg(round)}});
+    };
+    const QString home = "127.0.0.3";
+    for (int round = 0; round < 10; ++round)
+        EXPECT_TRUE(change(home, anna, round).success) << round;
+    EXPECT_TRUE(Refused(change(home, anna, 10), Refusals::TOO_MANY_ATTEMPTS));
+    // A change of name costs no hash, and is not held back.
+    EXPECT_TRUE(SendFrom(home, anna, UpdateUserRequest{.updatedUser = User{.username = "Annie"}}).success);
+    EXPECT_TRUE(change("127.0.0.4", anna, 10).success);
+    EXPECT_TRUE(Login(anna, "nieuw-10").success);
+
+    for (int round = 0; round < 10; ++round)
+        EXPECT_TRUE(change(home, bert, round).success) << round;
+    EXPECT_TRUE(Refused(change(home, bert, 10), Refusals::TOO_MANY_ATTEMPTS));
+    _now += 1h;
+    EXPECT_TRUE(change(home, bert, 10).success);
+    EXPECT_TRUE(change(home, anna, 11).success);
 }
 
 TEST_F(ServerAccounts, AStrangersGuessesLockOutOnlyTheStranger)

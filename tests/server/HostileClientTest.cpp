@@ -350,6 +350,38 @@ TEST_F(HostileClients, SignInsAndScoresStayQuickBesideACrowdOfWrongPasswords)
     EXPECT_LT(longestSubmission, 500);
 }
 
+TEST_F(HostileClients, SignInsStayQuickBesideOnePlayersCrowdOfPasswordChanges)
+{
+    // One signed-in player, from one address, who changes his password over and over: each change
+    // costs a hash, as a sign-in does.
+    const qint64 quick = QuickSignInMs();
+    const User form{.username = "Bert", .email = "bert@example.org", .password = PASSWORD};
+    const RegisterResult registered = Post("127.0.0.5", RegisterRequest{{140, form}});
+    User bert = registered.user.value_or(User{});
+    bert.token = registered.token;
+    constexpr int CHANGERS = 80;
+    Crowd changers(CHANGERS, [&](int, int round) {
+        Post("127.0.0.5", UpdateUserRequest{{140, bert}, User{.password = QString("nieuw-%1").arg(round)}});
+    });
+    std::this_thread::sleep_for(1s);
+
+    QElapsedTimer timer;
+    qint64 longestSignIn = 0;
+    int signedIn = 0;
+    for (int round = 0; round < 5; ++round) {
+        timer.start();
+        signedIn += SignIn(OWNER, PASSWORD).success ? 1 : 0;
+        longestSignIn = std::max(longestSignIn, timer.elapsed());
+    }
+    const int changes = changers.Stop();
+
+    RecordProperty("changes", changes);
+    RecordProperty("longestSignInMs", static_cast<int>(longestSignIn));
+    EXPECT_GT(changes, 20) << "the changes did not load the server";
+    EXPECT_EQ(signedIn, 5);
+    EXPECT_LT(longestSignIn, quick);
+}
+
 TEST_F(HostileClients, SignInsGoBeforeACrowdOfRegistrations)
 {
     // All at once for one name, which makes them all cost a hash and only the first write an account;

@@ -17,6 +17,12 @@ namespace {
 constexpr RegistrationLimit::Share REGISTRATIONS_PER_ADDRESS{.perHour = 5, .perDay = 30};
 constexpr RegistrationLimit::Share REGISTRATIONS_PER_NETWORK{.perHour = 20, .perDay = 100};
 
+/// A player changes his password now and then. Each change costs a hash, as a sign-in does, so one who
+/// changes it over and over would keep the others from signing in.
+constexpr Throttle::Limits PASSWORD_CHANGE_LIMITS{.perClient = {10, std::chrono::hours(1)},
+                                                  .perAccount = {0, {}},
+                                                  .perAddress = {20, std::chrono::hours(1)}};
+
 /// Only what changes is checked: names that an earlier version let in beside each other stay.
 void RequireUnique(Transaction& transaction, const User& before, const User& after)
 {
@@ -92,7 +98,8 @@ void SaveProfile(Transaction& transaction, const User& before, const User& after
 
 Accounts::Accounts(Database& database, AgeRanking& ranking, const Clock& clock)
     : _database(database), _ranking(ranking), _clock(clock),
-      _registrations(REGISTRATIONS_PER_ADDRESS, REGISTRATIONS_PER_NETWORK, clock)
+      _registrations(REGISTRATIONS_PER_ADDRESS, REGISTRATIONS_PER_NETWORK, clock),
+      _passwordChanges(PASSWORD_CHANGE_LIMITS, clock)
 {}
 
 RegisterResult Accounts::Register(const RegisterRequest& request, const QString& client)
@@ -140,17 +147,27 @@ RegisterResult Accounts::Register(const RegisterRequest& request, const QString&
     return {.user = user, .token = token};
 }
 
-UpdateUserResult Accounts::Update(const UpdateUserRequest& request)
+UpdateUserResult Accounts::Update(const UpdateUserRequest& request, const QString& client)
 {
     const User changes = request.updatedUser.value_or(User{});
     std::optional<QString> passwordHash;
+    QString account;
     if (changes.password && !changes.password->isEmpty()) {
         {
             // A stranger must not get to spend the server's time on a hash.
             Transaction transaction(_database);
-            Authenticate(transaction, request);
+            account = QString::number(Authenticate(transaction, request));
         }
-        passwordHash = Secrets::HashPassword(ValidPassword(changes.password, true));
+        const QString password = ValidPassword(changes.password, true);
+        // Counted before the hashing, so that changes sent at the same time cannot all get past the
+        // limit; those that came lately wait behind the sign-ins of players who made none.
+        const int earlier = _passwordChanges.Begin(account, client);
+        try {
+            passwordHash = Secrets::HashPassword(password, earlier);
+        } catch (const Refusal&) {
+            _passwordChanges.Withdraw(account, client);
+            throw;
+        }
     }
 
     Transaction transaction(_database);
