@@ -24,7 +24,7 @@ TEST_F(LanguageTest, TheDictionaryIsCompleteAndHasNoFallback)
         return std::ranges::any_of(Catalogue().games,
                                    [&](const GameModule* game) { return id.contains(game->id()); });
     };
-    EXPECT_EQ(std::ranges::count_if(ids, [&](const QString& id) { return !ofAGame(id); }), 424);
+    EXPECT_EQ(std::ranges::count_if(ids, [&](const QString& id) { return !ofAGame(id); }), 425);
     for (const GameModule* game : Catalogue().games) {
         EXPECT_TRUE(ids.contains(LanguageTextIDs::GAME_PREFIX + game->id())) << game->id().data();
         // A game that no menu reaches has neither a start screen nor instructions.

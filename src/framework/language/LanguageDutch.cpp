@@ -111,6 +111,7 @@ constexpr Language::Entry DUTCH_TEXTS[] = {
     {"FeedbackHighscoreImproved", "Goed bezig! Je hebt je topscore met {0} verbeterd."},
     {"FeedbackHighscoreNotImproved", "Je was slechts {0} verwijderd van je topscore."},
     {"FeedbackHighscoreMatched", "Goed bezig! Je hebt je topscore geëvenaard."},
+    {"FeedbackFirstScore", "Je eerste score in dit spel. Kun je hem verbeteren?"},
     {"EndGameLoginRequiredMessage", "Je voorgaande scores worden opgeslagen als je inlogt."},
     {"EndGameScoreNotSavedMessage", "Deze score is niet opgeslagen."},
     {"EndscreenNextLevelPopupTitle", "Goed gedaan!"},

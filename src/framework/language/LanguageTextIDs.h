@@ -111,6 +111,7 @@ inline constexpr QLatin1String HIGHSCORE_MARKER{"HighscoreMarker"};
 inline constexpr QLatin1String FEEDBACK_HIGHSCORE_IMPROVED{"FeedbackHighscoreImproved"};
 inline constexpr QLatin1String FEEDBACK_HIGHSCORE_NOT_IMPROVED{"FeedbackHighscoreNotImproved"};
 inline constexpr QLatin1String FEEDBACK_HIGHSCORE_MATCHED{"FeedbackHighscoreMatched"};
+inline constexpr QLatin1String FEEDBACK_FIRST_SCORE{"FeedbackFirstScore"};
 inline constexpr QLatin1String END_GAME_LOGIN_REQUIRED_MESSAGE{"EndGameLoginRequiredMessage"};
 inline constexpr QLatin1String END_GAME_SCORE_NOT_SAVED_MESSAGE{"EndGameScoreNotSavedMessage"};
 inline constexpr QLatin1String ENDSCREEN_NEXT_LEVEL_POPUP_TITLE{"EndscreenNextLevelPopupTitle"};

@@ -130,6 +130,7 @@ void GameEndView::TakeOverFinishedGame()
 {
     _recentScores = StatisticsManager::Instance().recentScores();
     _prevHighscore = StatisticsManager::Instance().prevHighscore();
+    _firstScore = StatisticsManager::Instance().firstScore();
     _scoreRefused = StatisticsManager::Instance().scoreRefused();
     ReportGameCompleted();
 }
@@ -158,7 +159,10 @@ QString GameEndView::Feedback() const
         return LanguageText(LanguageTextIDs::END_GAME_SCORE_NOT_SAVED_MESSAGE);
     if (!UserManager::Instance().currentUser())
         return LanguageText(LanguageTextIDs::END_GAME_LOGIN_REQUIRED_MESSAGE);
-    return HighscoreFeedback(GamesManager::Instance().gameResults().totalScore(), _prevHighscore);
+    const int score = GamesManager::Instance().gameResults().totalScore();
+    if (_firstScore)
+        return LanguageText(LanguageTextIDs::FEEDBACK_FIRST_SCORE);
+    return HighscoreFeedback(score, _prevHighscore);
 }
 
 void GameEndView::DropBalloon()

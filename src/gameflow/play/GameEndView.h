@@ -49,6 +49,7 @@ private:
     QList<Score> _recentScores;
     int _prevHighscore = 0;
     // The server did not save the game, so the graph holds only earlier ones and grows no new line.
+    bool _firstScore = false;
     bool _scoreRefused = false;
 };
 

@@ -95,6 +95,7 @@ void StatisticsManager::SubmitScore(Gametype gametype, int score)
     _recentScores = EndingWith(played, {});
     _highscore = 0;
     _prevHighscore = 0;
+    _firstScore = false;
     _scoreRefused = false;
     TellGameOfAcceptedScore(gametype);
     emit OnScoreSubmitted();
@@ -193,6 +194,7 @@ void StatisticsManager::HandleScoreRefused(const Score& played, const Error& err
 {
     AfterRefusal(error, [this, gametype = played.gametype] {
         _scoreRefused = true;
+        _firstScore = false;
         if (GamesManager::Instance().inDailyTest()) {
             emit OnScoreRefused();
             return;
@@ -221,6 +223,8 @@ void StatisticsManager::HandleScoreAccepted(const Score& played, const SubmitSco
 {
     _recentScores = EndingWith(played, result.scores);
     _prevHighscore = result.highscore;
+    // The server sends a high score of 0 where there is none: the earlier games tell them apart.
+    _firstScore = result.scores.isEmpty();
     _scoreRefused = false;
 
     // In one save: a daily test whose list is gone while its last step is still due could not be finished.

@@ -47,6 +47,8 @@ public:
     int highscore() const { return _highscore; }
     /// The high score before the game just submitted.
     int prevHighscore() const { return _prevHighscore; }
+    /// The game just submitted is the player's first of its kind, so there was no high score before it.
+    bool firstScore() const { return _firstScore; }
     /// The server refused the score just submitted, so nothing of that game was saved.
     bool scoreRefused() const { return _scoreRefused; }
     /// Oldest first, at least two; after a submission it ends with the game just played.
@@ -96,6 +98,7 @@ private:
 
     int _highscore = 0;
     int _prevHighscore = 0;
+    bool _firstScore = false;
     bool _scoreRefused = false;
     QList<Score> _recentScores;
     /// Oldest first. They live for this run only.

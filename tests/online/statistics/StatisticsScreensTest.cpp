@@ -1,3 +1,4 @@
+#include "games/Players.h"
 #include "online/statistics/HighscoresFriendsItem.h"
 #include "support/OnlineTest.h"
 #include "support/ScriptedServerTest.h"
@@ -51,6 +52,26 @@ TEST_F(StatisticsScreens, PagesRunFromTheFirstGameToTheDailyTest)
 
     TapAndSettle("TopBar/BackButton");
     EXPECT_EQ(app.viewName(), "SelectStatisticsView");
+}
+
+// The server's high score of 0 stands for none as well: a first game of a kind matches no top score, and
+// improves none. A second game without points does match the first.
+TEST_F(StatisticsScreens, TheFirstGameOfAKindClaimsNoTopScore)
+{
+    for (const char* feedback : {"Je eerste score in dit spel. Kun je hem verbeteren?",
+                                 "Goed bezig! Je hebt je topscore geëvenaard."}) {
+        StartGame("Memory", 1);
+        PlayMemory(app, Answers::AllWrong);
+        StepUntilView("GameEndView");
+        app.Settle();
+        ASSERT_EQ(app.Text("CenterPanel/GameEndItem_Total/ValuePanel/ValueText"), "0");
+        EXPECT_EQ(app.Text("CenterPanel/FeedbackText"), feedback);
+    }
+    StartGame("TileSum", 1);
+    PlayTileSum(app, Answers::AllRight);
+    StepUntilView("GameEndView");
+    app.Settle();
+    EXPECT_EQ(app.Text("CenterPanel/FeedbackText"), "Je eerste score in dit spel. Kun je hem verbeteren?");
 }
 
 using ScriptedStatisticsScreens = ScriptedServerTest;
