@@ -22,9 +22,11 @@ App::App(std::unique_ptr<Platform> platform, Engine::Options options)
     });
 }
 
-// The screens go first: on their way out they may still call a manager.
+// The screens go first: on their way out they may still call a manager. Before that the app goes away
+// as into the background, where a device may end it, so that what waits for that is kept.
 App::~App()
 {
+    _engine.setInBackground(true);
     delete _scene.data();
     Manager::DestroyAll();
 }

@@ -216,6 +216,30 @@ TEST_F(Notifications, TheScreenAppliesItsChangesWhenItIsLeft)
     EXPECT_EQ(pending.size(), 7);
 }
 
+// The player switches the daily reminder off and closes the app from the notifications screen, or
+// leaves it for the background, where the device ends it. No reminder is to come after that.
+TEST_F(Notifications, AReminderSwitchedOffStaysOffWhenTheAppIsClosedOnItsScreen)
+{
+    for (const bool throughTheBackground : {false, true}) {
+        Settings::setDailyNotificationsEnabled(true);
+        Settings::setGroceriesNotificationsEnabled(true);
+        app.Restart();
+        app.Settle();
+        ASSERT_EQ(pending.size(), 7);
+        Open("NotificationsView");
+        app.Tap(DAILY);
+        app.Tap(GROCERIES);
+        ASSERT_FALSE(app.Shows(DAILY + "/Checkbox/Checkmark"));
+        if (throughTheBackground)
+            app.Suspend(60);
+        app.Restart(60);
+        app.Settle();
+        EXPECT_EQ(Prefs().GetInt("DailyNotificationsEnabled", 1), 0) << throughTheBackground;
+        EXPECT_EQ(Prefs().GetInt("GroceriesNotificationsEnabled", 1), 0) << throughTheBackground;
+        EXPECT_TRUE(pending.isEmpty()) << "through the background: " << throughTheBackground;
+    }
+}
+
 TEST_F(Notifications, WithoutPermissionNothingComesOnAndLeavingSwitchesAllOff)
 {
     ASSERT_EQ(pending.size(), 7);
@@ -435,6 +459,34 @@ TEST_F(Notifications, AMoveToAZoneWithoutSummerTimeMovesTheRemindersToItsClock)
     EXPECT_EQ(due, QStringList(
                        {"27 19:00", "28 19:00", "29 19:00", "30 19:00", "31 19:00", "01 19:00", "02 19:00"}))
         << "renewed: " << renewed;
+}
+
+// The device's clock ran ahead, a day or a year, when the reminders were set; it is put right while the
+// app is in the background. The next reminder is to come at 19:00 of the day that the clock now shows.
+TEST_F(Notifications, AClockPutBackMovesTheRemindersToItsDays)
+{
+    const struct
+    {
+        const char* ahead;
+        const char* putRight;
+    } cases[] = {
+        {"2028-03-10T10:00", "2027-03-10T10:05"},
+        {"2027-03-12T10:00", "2027-03-11T10:05"},
+    };
+    for (const auto [ahead, putRight] : cases) {
+        app.Restart();
+        app.Settle();
+        ReturnAt(ahead);
+        ASSERT_EQ(pending.size(), 7);
+        const qint64 scheduledAt = Now().toMSecsSinceEpoch();
+        app.recording().schedulerCalls.clear();
+        ReturnAt(putRight);
+        const bool renewed = app.recording().schedulerCalls.contains("Schedule 0");
+        const qint64 from = renewed ? Now().toMSecsSinceEpoch() : scheduledAt;
+        EXPECT_EQ(QDateTime::fromMSecsSinceEpoch(from + pending[0].delayMs).toString("yyyy-MM-dd HH:mm"),
+                  QString(putRight).left(10) + " 19:00")
+            << putRight;
+    }
 }
 
 // A stored time out of range, as a damaged preferences file holds it: the reminders are to come at the

@@ -103,8 +103,9 @@ void NotificationManager::ScheduleDailyNotifications(bool forcedReschedule)
     const QString timeText = Settings::dailyNotificationTime();
     const QDateTime now = Now();
     // The scheduler keeps instants, which a new time zone leaves at the old zone's hour: also one of
-    // today's offset whose summer time comes on another day, or never.
-    if (!forcedReschedule && timeText == _currentTimeSchedule && now.date() <= _lastScheduleDate &&
+    // today's offset whose summer time comes on another day, or never. A day before the last one is a
+    // clock put back, whose days the reminders must follow as well.
+    if (!forcedReschedule && timeText == _currentTimeSchedule && now.date() == _lastScheduleDate &&
         now.offsetFromUtc() == _lastScheduleOffset && QTimeZone::systemTimeZoneId() == _lastScheduleZone)
         return;
 

@@ -2,6 +2,7 @@
 
 #include "device/analytics/AnalyticsManager.h"
 #include "device/notifications/NotificationManager.h"
+#include "engine/Engine.h"
 #include "framework/Settings.h"
 #include "framework/language/LanguageTextIDs.h"
 #include "framework/views/ViewsManager.h"
@@ -68,12 +69,22 @@ void NotificationsView::Show()
     const bool signedIn = UserManager::Instance().currentUser().has_value();
     _daily.button->setVisible(signedIn);
     _inputFieldsPanel->setVisible(signedIn);
+    // The device may end the app once it is away, without this screen being left.
+    Subscribe(&Engine::Current(), &Engine::OnApplicationPause, [this](bool paused) {
+        if (paused)
+            HandInPreferences();
+    });
     ShowElements();
 }
 
 void NotificationsView::Hide()
 {
     View::Hide();
+    HandInPreferences();
+}
+
+void NotificationsView::HandInPreferences()
+{
     // Without permission every switch shows as off, and so that is what is stored.
     NotificationManager::Instance().UpdateNotificationPreferences(_redactional.isOn(), _daily.isOn(),
                                                                   _groceries.isOn(), ValidateTime());

@@ -37,6 +37,7 @@ private:
     void UpdateInputFieldsState();
     /// Puts both fields right, and returns them as HH:MM.
     QString ValidateTime();
+    void HandInPreferences();
 
     Switch _redactional;
     Switch _daily;

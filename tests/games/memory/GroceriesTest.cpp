@@ -5,6 +5,7 @@
 #include "games/memory/groceries/GroceriesTimer.h"
 #include "games/memory/groceries/Grocery.h"
 #include "support/AppTest.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QAccessible>
 
@@ -172,6 +173,34 @@ TEST_F(GroceriesTest, TheWaitHoldsAcrossARestartAndASuspendAndThenExpires)
     app.Restart(100);
     Open("SelectGameView");
     EXPECT_FALSE(rules().HasScheduledGame());
+}
+
+// The wait for the recall is five minutes of time as it passes, also across the night on which summer
+// time ends and the hour from 02:00 to 03:00 comes twice. The list is studied at that moment in
+// Amsterdam, and the app is closed and started again some seconds later.
+TEST_F(GroceriesTest, TheWaitAcrossTheHourThatComesTwiceIsTheTimeThatPassed)
+{
+    const struct
+    {
+        const char* studiedAt;
+        double restartAfter;
+    } cases[] = {
+        {"2027-10-31T00:58:00Z", 180}, // 02:58 summer time, restarted at 02:01 winter time
+        {"2027-10-31T01:50:00Z", 60},  // 02:50 winter time, the second time that hour comes
+        {"2027-10-31T00:20:00Z", 60},  // 02:20 summer time, the first time
+    };
+    const ScopedEnvironment amsterdam("TZ", "Europe/Amsterdam");
+    for (const auto [studiedAt, restartAfter] : cases) {
+        const QDateTime moment = QDateTime::fromString(studiedAt, Qt::ISODate);
+        app.Restart(static_cast<double>(Now().msecsTo(moment)) / 1000);
+        ScheduleList();
+        app.Restart(restartAfter);
+        Open("SelectGameView");
+        EXPECT_TRUE(GroceriesTimer::Instance().isRunning()) << studiedAt;
+        EXPECT_NEAR(GroceriesTimer::Instance().remainingTime(), 300 - restartAfter, 2) << studiedAt;
+        rules().ClearScheduledPracticeGame();
+        GroceriesTimer::Instance().ClearSavedTimerData();
+    }
 }
 
 TEST_F(GroceriesTest, DamagedDataIsDeletedAndLocksNothing)

@@ -45,8 +45,7 @@ QStringList StoredList(const QString& key)
 
 QDateTime StoredPracticeDate()
 {
-    return QDateTime::fromString(Prefs().GetString(GROCERIES_PRACTICE_DATE_TIME_SAVE_ID),
-                                 GroceriesTimer::DATE_TIME_FORMAT);
+    return GroceriesTimer::FromStored(Prefs().GetString(GROCERIES_PRACTICE_DATE_TIME_SAVE_ID));
 }
 
 // 0 when no level has lists of that length.
@@ -84,7 +83,7 @@ void GroceriesManager::ScheduleGame()
             games.setDailyTestProgress(1);
         return;
     }
-    Prefs().SetString(GROCERIES_PRACTICE_DATE_TIME_SAVE_ID, Now().toString(GroceriesTimer::DATE_TIME_FORMAT));
+    Prefs().SetString(GROCERIES_PRACTICE_DATE_TIME_SAVE_ID, GroceriesTimer::ToStored(Now()));
     if (UserManager::Instance().currentUser())
         Prefs().DeleteKey(GROCERIES_PRACTICE_BY_GUEST_SAVE_ID);
     else

@@ -11,7 +11,21 @@ namespace {
 constexpr QLatin1String MAX_DURATION_SAVE_ID{"MaxDuration"};
 constexpr QLatin1String START_DATE_TIME_SAVE_ID{"LastUpdateDateTime"};
 
+/// How earlier versions stored a moment: the local time, without its offset.
+constexpr QLatin1String LOCAL_TIME_FORMAT{"yyyyMMddHHmmss"};
+
 } // namespace
+
+QString GroceriesTimer::ToStored(const QDateTime& moment)
+{
+    return moment.toOffsetFromUtc(moment.offsetFromUtc()).toString(Qt::ISODate);
+}
+
+QDateTime GroceriesTimer::FromStored(const QString& text)
+{
+    const QDateTime moment = QDateTime::fromString(text, Qt::ISODate);
+    return moment.isValid() ? moment : QDateTime::fromString(text, LOCAL_TIME_FORMAT);
+}
 
 void GroceriesTimer::Init()
 {
@@ -37,7 +51,7 @@ void GroceriesTimer::StartTimer(bool reset)
     ClearSavedTimerData();
     if (_runInBackground) {
         Prefs().SetFloat(MAX_DURATION_SAVE_ID, _maxTimerDuration);
-        Prefs().SetString(START_DATE_TIME_SAVE_ID, Now().toString(DATE_TIME_FORMAT));
+        Prefs().SetString(START_DATE_TIME_SAVE_ID, ToStored(Now()));
     }
 }
 
@@ -45,8 +59,7 @@ void GroceriesTimer::AttemptRestartTimerFromSave()
 {
     if (_isRunning || !Prefs().HasKey(START_DATE_TIME_SAVE_ID))
         return;
-    const QDateTime start =
-        QDateTime::fromString(Prefs().GetString(START_DATE_TIME_SAVE_ID), DATE_TIME_FORMAT);
+    const QDateTime start = FromStored(Prefs().GetString(START_DATE_TIME_SAVE_ID));
     const float duration = Prefs().GetFloat(MAX_DURATION_SAVE_ID, 1);
     if (!start.isValid() || duration <= 0 || duration > GroceriesManager::MEMORIZATION_DURATION) {
         ClearSavedTimerData();

@@ -11,8 +11,11 @@ class GroceriesTimer final : public Singleton<GroceriesTimer>
     Q_OBJECT
 
 public:
-    /// How the start of the wait, and the date of its list, are stored.
-    static constexpr QLatin1String DATE_TIME_FORMAT{"yyyyMMddHHmmss"};
+    /// How the start of the wait, and the date of its list, are stored: the local time with its offset
+    /// from UTC, so that in the hour that comes twice when summer time ends it is read as the one it was.
+    static QString ToStored(const QDateTime& moment);
+    /// Also reads the local time without an offset that earlier versions stored.
+    static QDateTime FromStored(const QString& text);
 
     void Init() override;
 
