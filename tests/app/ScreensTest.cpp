@@ -119,6 +119,34 @@ TEST_P(ScreensTest, AMarkCoversNeitherALongWordNorTheTimeBarOfWordSearcher)
     EXPECT_FALSE(mark.intersects(WindowRect(app.Find("CenterPanel/TargetWordPanel/LowerPanel"))));
 }
 
+class TurnedWindowTest : public AppTest
+{
+protected:
+    static void Resize(QSize size)
+    {
+        Engine::Current().window().resize(size);
+        QCoreApplication::processEvents();
+    }
+};
+
+// A tablet turned on its side in the middle of a question: every card of it stays on the screen, where
+// it can be tapped.
+TEST_F(TurnedWindowTest, TheCardsOfSequenceStayOnTheScreen)
+{
+    Resize({540, 1170});
+    app.SelectGame("Sequence");
+    GamesManager::Instance().selectedGame()->setDifficulty(3);
+    app.Show("SequenceView");
+    app.Step(1);
+    Resize({1280, 800});
+    app.Step(1);
+    const QRectF screen(0, 0, 1280, 800);
+    const ItemList cards = NamedChildren(app.Find("CenterPanel/AnswersPanel"));
+    ASSERT_FALSE(cards.isEmpty());
+    for (const QQuickItem* card : cards)
+        EXPECT_TRUE(screen.contains(WindowRect(card))) << qPrintable(TextOf(FindChild(card, "NumberText")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreensTest, testing::ValuesIn(SIZES),
                          [](const testing::TestParamInfo<QSize>& size) {
                              return std::to_string(size.param.width()) + "x" +

@@ -141,6 +141,19 @@ TEST_F(Account, TheRegisterFormReportsTheFirstFaultAndKeepsWhatWasTyped)
     EXPECT_EQ(TextOf(password), "");
 }
 
+// The server takes a name without the blanks at its ends, so a blank that a keyboard or a paste adds
+// after a name of twenty letters makes it no longer than twenty.
+TEST_F(Account, ANameOfTwentyLettersWithABlankAfterItRegisters)
+{
+    Open("EmailRegisterView");
+    const QString name = "Wilhelmina Jacobsdr.";
+    ASSERT_EQ(name.size(), 20);
+    Submit("UsernameField", {name + " ", "wilhelmina@example.org", "abcdef", "abcdef"});
+    EXPECT_EQ(app.popupName(), "") << qPrintable(app.Text("HeaderPanel/HeaderText"));
+    EXPECT_EQ(app.viewName(), "OptionalInfoView");
+    EXPECT_EQ(user().username, name);
+}
+
 TEST_F(Account, AProfileChangeKeepsThePlayerSignedIn)
 {
     Open("ProfileView");

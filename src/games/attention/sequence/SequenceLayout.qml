@@ -19,6 +19,7 @@ SequenceView {
                 readonly property real largestCard: 1.3 * 204
 
                 objectName: "AnswersPanel"
+                onRowPitchChanged: view.HandleRowPitchChanged()
                 width: 900
                 height: Math.max(1104, Math.min(1504, parent.height * width / parent.width))
             }

@@ -51,18 +51,33 @@ void SequenceView::SetupNextQuestion()
 {
     _answer.clear();
     ShowProgress(Rules());
-    const qreal rowPitch = Property(_answersPanel, "rowPitch").toReal();
     for (qsizetype i = 0; i < Rules().currentQuestion().size(); ++i) {
         SequenceItem* card = _answerItems.Add(SEQUENCE_ITEM, _answersPanel);
         card->DisplayForContent(Rules().currentQuestion()[i]);
         SubscribeOnce(card, &SequenceItem::OnClicked, &SequenceView::HandleItemSelected);
-        const QPointF cell = Rules().currentPositions()[i];
-        SetLocalPosition(card, {cell.x(), cell.y() * rowPitch / RULES_ROW_PITCH});
         SetLocalScale(card, 0);
         ScaleTo(card, RandomElement(CARD_SCALES), {Settings::elementsAnimationDuration(), Ease::OutBack});
     }
+    PlaceCards();
     Rules().RecordTime();
     SetInputEnabled(_answersPanel, true);
+}
+
+// A window turned on its side in the middle of a question brings the rows closer, and the cards with them.
+void SequenceView::HandleRowPitchChanged()
+{
+    // Also while the layout is made, before there are cards.
+    if (_answerItems.size() > 0)
+        PlaceCards();
+}
+
+void SequenceView::PlaceCards()
+{
+    const qreal rowPitch = Property(_answersPanel, "rowPitch").toReal();
+    for (int i = 0; i < _answerItems.size(); ++i) {
+        const QPointF cell = Rules().currentPositions()[i];
+        SetLocalPosition(_answerItems[i], {cell.x(), cell.y() * rowPitch / RULES_ROW_PITCH});
+    }
 }
 
 void SequenceView::HandleItemSelected(int value)

@@ -16,12 +16,14 @@ class SequenceView : public GameView
 public:
     void Show() override;
     void Hide() override;
+    Q_INVOKABLE void HandleRowPitchChanged();
 
 protected:
     void Init() override;
 
 private:
     void SetupNextQuestion();
+    void PlaceCards();
     void HandleItemSelected(int value);
     void HideLastQuestion();
     void ContinueOrEndGame();
