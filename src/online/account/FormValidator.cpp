@@ -20,7 +20,8 @@ bool FormValidator::ValidatePassword(const QString& password, bool validateAsNew
 
 bool FormValidator::ValidateUsername(const QString& username)
 {
-    return Judge(FormRules::CheckUsername(username));
+    // The server takes it without the blanks at its ends.
+    return Judge(FormRules::CheckUsername(username.trimmed()));
 }
 
 bool FormValidator::ValidateRepeatPassword(const QString& password1, const QString& password2)
