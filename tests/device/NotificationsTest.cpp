@@ -489,6 +489,36 @@ TEST_F(Notifications, AClockPutBackMovesTheRemindersToItsDays)
     }
 }
 
+// The player did the daily test while the device's clock ran a day ahead; the clock is then put right.
+// The test stays locked until the day after the one on which it was done, so no reminder that it waits
+// is to come before that day.
+TEST_F(Notifications, AClockPutBackAfterTheDailyTestBringsNoReminderWhileItIsLocked)
+{
+    ReturnAt("2027-03-12T10:00");
+    GamesManager& games = GamesManager::Instance();
+    games.PrepareDailyTest();
+    games.setInDailyTest(true);
+    games.setDailyTestProgress(4);
+    app.SelectGame(QLatin1String("Memory"));
+    StatisticsManager::Instance().SubmitScore(Gametype::MEMORY, 10);
+    app.Settle();
+    ASSERT_TRUE(games.dailyTestStepsDone());
+    ASSERT_EQ(pending.size(), 7);
+    const qint64 scheduledAt = Now().toMSecsSinceEpoch();
+    ASSERT_EQ(QDateTime::fromMSecsSinceEpoch(scheduledAt + pending[0].delayMs).toString("yyyy-MM-dd HH:mm"),
+              "2027-03-13 19:00");
+
+    app.recording().schedulerCalls.clear();
+    ReturnAt("2027-03-11T10:05");
+    ASSERT_FALSE(games.dailyTestAvailable());
+    const bool renewed = app.recording().schedulerCalls.contains("Schedule 0");
+    const qint64 from = renewed ? Now().toMSecsSinceEpoch() : scheduledAt;
+    ASSERT_EQ(pending.size(), 7);
+    EXPECT_GE(QDateTime::fromMSecsSinceEpoch(from + pending[0].delayMs).toString("yyyy-MM-dd HH:mm"),
+              QString("2027-03-13 19:00"))
+        << "renewed: " << renewed;
+}
+
 // A stored time out of range, as a damaged preferences file holds it: the reminders are to come at the
 // time that the notifications screen reads from it and shows, and none in the past.
 TEST_F(Notifications, ADamagedTimeIsReadAlikeByTheScreenAndTheReminders)

@@ -401,6 +401,27 @@ TEST_F(ServerAccounts, PasswordChangesAreLimitedByAddress)
     EXPECT_TRUE(change(home, anna, 11).success);
 }
 
+// The profile screen sends the name and the password together. A change refused for a name that is
+// taken changes no password, and must not use up the changes that the player has.
+TEST_F(ServerAccounts, AChangeRefusedForATakenNameIsNoPasswordChange)
+{
+    const User anna = Register("Anna");
+    const User bert = Register("Bert");
+    const QString home = "127.0.0.3";
+    for (int round = 0; round < 10; ++round)
+        EXPECT_TRUE(Refused(SendFrom(home, anna,
+                                     UpdateUserRequest{.updatedUser = User{.username = "Bert",
+                                                                           .password = "nieuw-wachtwoord"}}),
+                            Refusals::USERNAME_TAKEN))
+            << round;
+    EXPECT_TRUE(Login(anna, PASSWORD).success);
+    const UpdateUserResult renamed =
+        SendFrom(home, anna,
+                 UpdateUserRequest{.updatedUser = User{.username = "Annie", .password = "nieuw-wachtwoord"}});
+    EXPECT_TRUE(renamed.success) << WriteJson(renamed).toStdString();
+    EXPECT_TRUE(Login(anna, "nieuw-wachtwoord").success);
+}
+
 TEST_F(ServerAccounts, AStrangersGuessesLockOutOnlyTheStranger)
 {
     const User anna = Register("Anna");

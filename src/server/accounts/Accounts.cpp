@@ -154,9 +154,14 @@ UpdateUserResult Accounts::Update(const UpdateUserRequest& request, const QStrin
     QString account;
     if (changes.password && !changes.password->isEmpty()) {
         {
-            // A stranger must not get to spend the server's time on a hash.
+            // A stranger must not get to spend the server's time on a hash, nor a change that would be
+            // refused after it: that changes no password, and so must not count as a change of it.
             Transaction transaction(_database);
-            account = QString::number(Authenticate(transaction, request));
+            const User before = LoadUser(transaction, Authenticate(transaction, request));
+            account = QString::number(before.id);
+            const User after =
+                TrimmedWherePossible(transaction, WithChanges(before, changes, _clock()), changes);
+            RequireUnique(transaction, before, after);
         }
         const QString password = ValidPassword(changes.password, true);
         // Counted before the hashing, so that changes sent at the same time cannot all get past the

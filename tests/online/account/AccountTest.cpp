@@ -176,6 +176,27 @@ TEST_F(Account, AProfileChangeKeepsThePlayerSignedIn)
     EXPECT_EQ(app.Text("CenterPanel/AgeField"), "1949");
 }
 
+// Anna sets a new password on the profile screen, and then corrects her year of birth a few times
+// there. Those saves change no password: they cost the server no hash, and never count as changes of it.
+TEST_F(Account, SavesAfterANewPasswordOnTheProfileScreenSendItNoMore)
+{
+    Open("ProfileView");
+    Submit("UsernameField", {"Anna", "Anna@example.org", "1949", "nieuwer", "nieuwer"});
+    ASSERT_NE(app.popupName(), "") << app.viewName().toStdString();
+    ASSERT_EQ(CloseAlert(), "Gegevens bijgewerkt");
+    for (int year = 1950; year < 1960; ++year) {
+        app.Tap("CenterPanel/AgeField");
+        app.Key(Qt::Key_End);
+        for (int left = 4; left > 0; --left)
+            app.Key(Qt::Key_Backspace);
+        app.Type(QString::number(year));
+        TapAndSettle("CenterPanel/SubmitButton");
+        ASSERT_NE(app.popupName(), "") << year;
+        EXPECT_EQ(CloseAlert(), "Gegevens bijgewerkt") << year;
+        EXPECT_FALSE(app.recording().requests.last().json.contains("nieuwer")) << year;
+    }
+}
+
 // The server hangs while it takes a new password, as when it is paused, and then carries the change
 // out. The app has said only that the server was slow, and goes on as the player who is signed in.
 TEST_F(Account, APasswordChangeWhoseReplyIsLostKeepsThisDeviceSignedIn)
