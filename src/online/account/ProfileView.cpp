@@ -88,6 +88,9 @@ bool ProfileView::Validate(FormValidator& validator) const
 
 void ProfileView::HandleUserInfoUpdated()
 {
+    // The new password is the account's now: a later save on this screen does not send it again.
+    SetText(_passwordField, QString());
+    SetText(_repeatPasswordField, QString());
     ViewsManager::Instance().ShowMessagePopup(LanguageTextIDs::USER_UPDATE_SUCCESS_POPUP_TITLE,
                                               LanguageTextIDs::USER_UPDATE_SUCCESS_POPUP_MESSAGE);
 }
