@@ -111,9 +111,10 @@ void NotificationManager::ScheduleDailyNotifications(bool forcedReschedule)
 
     CancelDailyNotifications();
     const Time time = Time::Parse(timeText);
-    const bool startsToday =
-        MomentOn(now.date(), time) >= now && GamesManager::Instance().dailyTestAvailable();
-    const QDate firstDay = now.date().addDays(startsToday ? 0 : 1);
+    // Not before the day whose test is still to be played, which after a clock put back may lie later.
+    QDate firstDay = GamesManager::Instance().nextDailyTestDay();
+    if (firstDay == now.date() && MomentOn(firstDay, time) < now)
+        firstDay = firstDay.addDays(1);
     for (int id = 0; id < DAILY_REMINDERS; ++id) {
         ScheduleReminder(id, now.msecsTo(MomentOn(firstDay.addDays(id), time)) / 1000,
                          DAILY_TEST_REMINDER_MESSAGE, DAILY_NOTIFICATIONS_BUTTON_TEXT);

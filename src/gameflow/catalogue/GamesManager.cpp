@@ -80,8 +80,15 @@ void GamesManager::setHasPlayedCurrentGame()
 // A test of a later day, met when the clock has gone back, waits for its day as it stands.
 bool GamesManager::dailyTestAvailable() const
 {
+    return nextDailyTestDay() == Now().date();
+}
+
+QDate GamesManager::nextDailyTestDay() const
+{
     const QDate today = Now().date();
-    return today > _savedDailyTestDate || (today == _savedDailyTestDate && !dailyTestStepsDone());
+    if (!_savedDailyTestDate.isValid() || _savedDailyTestDate < today)
+        return today;
+    return dailyTestStepsDone() ? _savedDailyTestDate.addDays(1) : _savedDailyTestDate;
 }
 
 void GamesManager::setDailyTestProgress(int progress)

@@ -51,6 +51,8 @@ public:
     const Game* dueDailyTestGame() const { return _dailyTestGames.value(_dailyTestProgress); }
     bool dailyTestStepsDone() const { return _dailyTestProgress >= _dailyTestGames.size(); }
     bool dailyTestAvailable() const;
+    /// The first day from today on with a test still to be played: a later one after the clock went back.
+    QDate nextDailyTestDay() const;
     /// The day of the current test, by which it is locked once done; null when there never was one.
     QDate dailyTestDate() const { return _savedDailyTestDate; }
     int dailyTestProgress() const { return _dailyTestProgress; }
