@@ -9,6 +9,7 @@ Card {
     property alias valueSize: value.size
     // Room at each side of the value, for buttons.
     property real valueInset: 0
+    property alias valueWidth: valuePanel.width
     readonly property alias valuePanel: valuePanel
 
     width: Theme.contentWidth
