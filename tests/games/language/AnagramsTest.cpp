@@ -58,6 +58,15 @@ TEST_F(AnagramsTest, EveryWordGetsOneRightScrambleAndThreeThatAreOneLetterOff)
     }
 }
 
+// The letters of "loket" also spell a rude word, one scramble in about a hundred and twenty.
+TEST_F(AnagramsTest, NoScrambleSpellsARudeWord)
+{
+    for (int round = 0; round < 3000; ++round) {
+        for (const AnagramsAnswerOption& option : AnagramsQuestion("loket").answerOptions())
+            ASSERT_NE(option.word(), "klote") << round;
+    }
+}
+
 TEST_F(AnagramsTest, EveryButtonShowsItsVerdictAndOnlyTheFirstTapCounts)
 {
     UseOnlyWord<AnagramsManager>("ruïne");

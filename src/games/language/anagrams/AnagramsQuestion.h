@@ -23,7 +23,8 @@ private:
     QString _incorrectLetter;
 };
 
-/// A word with four scrambles that differ from it and from each other. The first is the right one.
+/// A word with four scrambles that differ from it and from each other, and spell no rude word. The first
+/// is the right one.
 class AnagramsQuestion
 {
 public:
