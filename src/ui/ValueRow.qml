@@ -9,7 +9,6 @@ Card {
     property alias valueSize: value.size
     // Room at each side of the value, for buttons.
     property real valueInset: 0
-    property alias valueWidth: valuePanel.width
     readonly property alias valuePanel: valuePanel
 
     width: Theme.contentWidth
@@ -26,7 +25,9 @@ Card {
         id: valuePanel
         objectName: "ValuePanel"
         anchors { right: parent.right; rightMargin: 12 }
-        width: 612
+        // The same in every row, so that their values line up; between a level row's buttons it leaves
+        // room for "Gevorderde", and at the left room for "Totaalscore".
+        width: 680
         height: parent.height
 
         Label {

@@ -12,8 +12,6 @@ ValueRow {
     // The round buttons, with their lip, as far from the top and the bottom as from the side.
     height: Theme.tapSize + Theme.lip + 28
     valueInset: Theme.tapSize + 12
-    // Room for "Gevorderde" between the buttons; "Niveau" needs less at the left.
-    valueWidth: 720
 
     IconButton {
         objectName: "MinusButton"
