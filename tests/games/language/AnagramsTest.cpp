@@ -62,7 +62,8 @@ TEST_F(AnagramsTest, EveryWordGetsOneRightScrambleAndThreeThatAreOneLetterOff)
 TEST_F(AnagramsTest, NoScrambleSpellsARudeWord)
 {
     for (int round = 0; round < 3000; ++round) {
-        for (const AnagramsAnswerOption& option : AnagramsQuestion("loket").answerOptions())
+        const AnagramsQuestion question("loket");
+        for (const AnagramsAnswerOption& option : question.answerOptions())
             ASSERT_NE(option.word(), "klote") << round;
     }
 }
