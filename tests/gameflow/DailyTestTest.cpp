@@ -125,6 +125,97 @@ TEST_F(DailyTestTest, FiveStepsWithARestartEndInOneTotalAndALockUntilMidnight)
     EXPECT_EQ(Rows(STEPS).first(), "Stap 1 Boodschappenspel");
 }
 
+// Anna plays two steps in the evening and leaves the tablet on the test's screen; she goes on with it the
+// next morning. The step that the screen offers her then is one that counts: once she has played it,
+// the screen shows one step more done than before, whether it holds yesterday's test or today's.
+TEST_F(DailyTestTest, AStepPlayedTheMorningAfterFromTheScreenLeftOpenIsNotLost)
+{
+    Prefs().SetString("DailyTestGames", "Groceries TileSum Memory Tile Groceries");
+    Prefs().SetString("DailyTestDateTime", "20270309");
+    Restart();
+    OpenFromMenu();
+    StartStep("Groceries1View");
+    StudyGroceries(app);
+    EndStep("Groceries1EndView");
+    PlayStep("TileSumView", PlayTileSum);
+    ASSERT_EQ(app.viewName(), "DailyTestView");
+
+    const QDateTime morning = QDate(2027, 3, 10).startOfDay().addSecs(9 * 3600);
+    app.Suspend(static_cast<double>(Now().msecsTo(morning)) / 1000);
+    app.Settle();
+    const auto stepsDone = [&] {
+        return std::ranges::count_if(Rows(STEPS),
+                                     [](const QString& row) { return !row.startsWith("Stap "); });
+    };
+    const auto doneBefore = stepsDone();
+    TapAndSettle("BottomPanel/ContinueButton");
+    const QString due = games().selectedGame()->id();
+    ASSERT_TRUE(due == "Memory" || due == "Groceries") << due.toStdString();
+    app.Tap("CenterPanel/ContentPanel/StartButton");
+    app.StepUntil([&] { return app.viewName() != "GameStartView"; });
+    while (app.viewName() == "GameInstructionsView") {
+        app.Settle();
+        if (app.TakesTaps("BottomPanel/StartButton")) {
+            app.Tap("BottomPanel/StartButton");
+            break;
+        }
+        app.Tap("BottomPanel/NextButton");
+    }
+    if (due == "Memory") {
+        StepUntilView("MemoryView");
+        PlayMemory(app, Answers::AllRight);
+        EndStep();
+    } else {
+        StepUntilView("Groceries1View");
+        StudyGroceries(app);
+        EndStep("Groceries1EndView");
+    }
+    ASSERT_EQ(app.viewName(), "DailyTestView");
+    app.Step(0.5);
+    EXPECT_EQ(stepsDone(), doneBefore + 1) << Rows(STEPS).join(", ").toStdString();
+}
+
+// As above, with only the last step left for the morning. Played, it would end a test that is over, say
+// that the next one comes tomorrow, and open today's on top of it: the screen shows today's test instead.
+TEST_F(DailyTestTest, ATestLeftOpenOvernightGivesWayToTheDaysTestOnItsScreen)
+{
+    Prefs().SetString("DailyTestGames", "Groceries TileSum Memory Tile Groceries");
+    Prefs().SetString("DailyTestDateTime", "20270309");
+    Restart();
+    OpenFromMenu();
+    StartStep("Groceries1View");
+    StudyGroceries(app);
+    EndStep("Groceries1EndView");
+    PlayStep("TileSumView", PlayTileSum);
+    PlayStep("MemoryView", PlayMemory);
+    PlayStep("TileView", PlayTile);
+    ASSERT_EQ(app.viewName(), "DailyTestView");
+
+    const QDateTime morning = QDate(2027, 3, 10).startOfDay().addSecs(9 * 3600);
+    app.Suspend(static_cast<double>(Now().msecsTo(morning)) / 1000);
+    app.Settle();
+    EXPECT_EQ(app.viewName(), "DailyTestView");
+    EXPECT_EQ(games().dailyTestDate(), QDate(2027, 3, 10));
+    EXPECT_EQ(games().dailyTestProgress(), 0);
+    EXPECT_TRUE(std::ranges::all_of(Rows(STEPS), [](const QString& row) { return row.startsWith("Stap "); }))
+        << Rows(STEPS).join(", ").toStdString();
+}
+
+// The tablet stays on with the app in front, on the test's screen, past midnight: its button then shows
+// the new day's test rather than start a step of the day before.
+TEST_F(DailyTestTest, ItsButtonPastMidnightShowsTheNewDaysTest)
+{
+    app.Restart(static_cast<double>(Now().msecsTo(QDate(2027, 3, 9).endOfDay())) / 1000 - 8);
+    app.Settle();
+    Open("MainMenuView");
+    OpenFromMenu();
+    ASSERT_EQ(games().dailyTestDate(), QDate(2027, 3, 9));
+    app.Step(10);
+    TapAndSettle("BottomPanel/ContinueButton");
+    EXPECT_EQ(app.viewName(), "DailyTestView");
+    EXPECT_EQ(games().dailyTestDate(), QDate(2027, 3, 10));
+}
+
 TEST_F(DailyTestTest, APoorTestLowersTheLevelAndShowsTheOneItWasPlayedAt)
 {
     games().dailyTestAsGame().setDifficulty(2);

@@ -1,6 +1,7 @@
 #include "gameflow/dailytest/DailyTestView.h"
 
 #include "device/analytics/AnalyticsManager.h"
+#include "engine/Engine.h"
 #include "framework/language/LanguageManager.h"
 #include "framework/views/ViewsManager.h"
 #include "gameflow/catalogue/GameBadge.h"
@@ -28,6 +29,11 @@ void DailyTestView::Show()
         AddStep(*game);
         game->setDifficulty(Game::MIN_DIFFICULTY);
     }
+    // A screen left open overnight, or in the background, shows the day's test as soon as it is back.
+    Subscribe(&Engine::Current(), &Engine::OnApplicationPause, [this](bool paused) {
+        if (!paused && ShowsAnEarlierDay())
+            LeaveTo(DAILY_TEST_VIEW);
+    });
     ShowElements();
 
     AnalyticsManager::Instance().TrackView("dagelijkse_test", "stap" + QString::number(progress + 1), "",
@@ -44,6 +50,12 @@ void DailyTestView::Hide()
 void DailyTestView::HandleContinueButtonClicked()
 {
     ReportClick("ContinueButton");
+    // Yesterday's test is over: its step would be played for nothing, and its last one would open
+    // today's test once more.
+    if (ShowsAnEarlierDay()) {
+        LeaveTo(DAILY_TEST_VIEW);
+        return;
+    }
     GamesManager& games = GamesManager::Instance();
     games.setSelectedGame(games.dueDailyTestGame());
     LeaveTo(GAME_START_VIEW);
@@ -54,6 +66,11 @@ void DailyTestView::HideElements(Action next)
     // The screen can be left while it still comes in, and the end of that would unlock input again.
     CancelTimedCalls();
     View::HideElements(std::move(next));
+}
+
+bool DailyTestView::ShowsAnEarlierDay()
+{
+    return GamesManager::Instance().dailyTestDate() < Now().date();
 }
 
 void DailyTestView::AddStep(const Game& game)

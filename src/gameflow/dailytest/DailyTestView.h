@@ -24,6 +24,8 @@ protected:
 
 private:
     void AddStep(const Game& game);
+    /// The test on the screen is of a day that is over.
+    static bool ShowsAnEarlierDay();
 
     InstanceList<> _dailyTestItems;
 };
