@@ -51,9 +51,9 @@ void SequenceView::SetupNextQuestion()
 {
     _answer.clear();
     ShowProgress(Rules());
-    for (qsizetype i = 0; i < Rules().currentQuestion().size(); ++i) {
+    for (const SequenceCard& content : Rules().currentQuestion()) {
         SequenceItem* card = _answerItems.Add(SEQUENCE_ITEM, _answersPanel);
-        card->DisplayForContent(Rules().currentQuestion()[i]);
+        card->DisplayForContent(content);
         SubscribeOnce(card, &SequenceItem::OnClicked, &SequenceView::HandleItemSelected);
         SetLocalScale(card, 0);
         ScaleTo(card, RandomElement(CARD_SCALES), {Settings::elementsAnimationDuration(), Ease::OutBack});
