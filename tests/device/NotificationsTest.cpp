@@ -103,6 +103,17 @@ protected:
         app.Suspend(static_cast<double>(Now().msecsTo(QDateTime::fromString(moment, Qt::ISODate))) / 1000);
     }
 
+    /// Plays the last step of today's daily test, by its score alone.
+    void FinishTheDailyTest()
+    {
+        GamesManager& games = GamesManager::Instance();
+        games.PrepareDailyTest();
+        games.setInDailyTest(true);
+        games.setDailyTestProgress(4);
+        app.SelectGame(QLatin1String("Memory"));
+        StatisticsManager::Instance().SubmitScore(Gametype::MEMORY, 10);
+    }
+
     QList<qint64> Delays() const
     {
         QList<qint64> delays;
@@ -169,12 +180,7 @@ TEST_F(Notifications, TheyAreRenewedOnceADayAndWhenTheDailyTestIsDone)
     EXPECT_TRUE(app.recording().schedulerCalls.isEmpty());
     EXPECT_EQ(app.recording().pushCalls.last(), "ClearNotifications");
 
-    GamesManager& games = GamesManager::Instance();
-    games.PrepareDailyTest();
-    games.setInDailyTest(true);
-    games.setDailyTestProgress(4);
-    app.SelectGame(QLatin1String("Memory"));
-    StatisticsManager::Instance().SubmitScore(Gametype::MEMORY, 10);
+    FinishTheDailyTest();
     app.Step(0);
     EXPECT_EQ(pending[0].delayMs, 25 * HOUR);
 }
@@ -495,13 +501,9 @@ TEST_F(Notifications, AClockPutBackMovesTheRemindersToItsDays)
 TEST_F(Notifications, AClockPutBackAfterTheDailyTestBringsNoReminderWhileItIsLocked)
 {
     ReturnAt("2027-03-12T10:00");
-    GamesManager& games = GamesManager::Instance();
-    games.PrepareDailyTest();
-    games.setInDailyTest(true);
-    games.setDailyTestProgress(4);
-    app.SelectGame(QLatin1String("Memory"));
-    StatisticsManager::Instance().SubmitScore(Gametype::MEMORY, 10);
+    FinishTheDailyTest();
     app.Settle();
+    const GamesManager& games = GamesManager::Instance();
     ASSERT_TRUE(games.dailyTestStepsDone());
     ASSERT_EQ(pending.size(), 7);
     const qint64 scheduledAt = Now().toMSecsSinceEpoch();

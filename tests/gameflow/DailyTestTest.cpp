@@ -33,8 +33,8 @@ protected:
         app.Step(0.5);
     }
 
-    /// From the daily test's screen to the first frame of the step's game.
-    void StartStep(const QString& gameView)
+    /// From the daily test's screen through the due step's start screen and its instructions.
+    void StartDueStep()
     {
         TapAndSettle("BottomPanel/ContinueButton");
         app.Tap("CenterPanel/ContentPanel/StartButton");
@@ -47,6 +47,12 @@ protected:
             }
             app.Tap("BottomPanel/NextButton");
         }
+    }
+
+    /// From the daily test's screen to the first frame of the step's game.
+    void StartStep(const QString& gameView)
+    {
+        StartDueStep();
         StepUntilView(gameView);
     }
 
@@ -62,6 +68,33 @@ protected:
         StartStep(gameView);
         player(app, Answers::AllRight);
         EndStep();
+    }
+
+    /// The test of 9 March, of the shopping list, Optelspel, Zoekplaatje, Tegelspel and the list's recall,
+    /// played up to the given step, back on its screen.
+    void PlayTheFirstSteps(int steps)
+    {
+        Prefs().SetString("DailyTestGames", "Groceries TileSum Memory Tile Groceries");
+        Prefs().SetString("DailyTestDateTime", "20270309");
+        Restart();
+        OpenFromMenu();
+        StartStep("Groceries1View");
+        StudyGroceries(app);
+        EndStep("Groceries1EndView");
+        const std::pair<const char*, Player> later[] = {
+            {"TileSumView", PlayTileSum}, {"MemoryView", PlayMemory}, {"TileView", PlayTile}};
+        for (int step = 1; step < steps; ++step)
+            PlayStep(later[step - 1].first, later[step - 1].second);
+        ASSERT_EQ(app.viewName(), "DailyTestView");
+    }
+
+    /// As `PlayTheFirstSteps`, with the screen left open until nine the next morning.
+    void PlayAndLeaveTheScreenOvernight(int steps)
+    {
+        PlayTheFirstSteps(steps);
+        const QDateTime morning = QDate(2027, 3, 10).startOfDay().addSecs(9 * 3600);
+        app.Suspend(static_cast<double>(Now().msecsTo(morning)) / 1000);
+        app.Settle();
     }
 
     QString EndValue(const QString& row) const
@@ -130,37 +163,15 @@ TEST_F(DailyTestTest, FiveStepsWithARestartEndInOneTotalAndALockUntilMidnight)
 // the screen shows one step more done than before, whether it holds yesterday's test or today's.
 TEST_F(DailyTestTest, AStepPlayedTheMorningAfterFromTheScreenLeftOpenIsNotLost)
 {
-    Prefs().SetString("DailyTestGames", "Groceries TileSum Memory Tile Groceries");
-    Prefs().SetString("DailyTestDateTime", "20270309");
-    Restart();
-    OpenFromMenu();
-    StartStep("Groceries1View");
-    StudyGroceries(app);
-    EndStep("Groceries1EndView");
-    PlayStep("TileSumView", PlayTileSum);
-    ASSERT_EQ(app.viewName(), "DailyTestView");
-
-    const QDateTime morning = QDate(2027, 3, 10).startOfDay().addSecs(9 * 3600);
-    app.Suspend(static_cast<double>(Now().msecsTo(morning)) / 1000);
-    app.Settle();
+    PlayAndLeaveTheScreenOvernight(2);
     const auto stepsDone = [&] {
         return std::ranges::count_if(Rows(STEPS),
                                      [](const QString& row) { return !row.startsWith("Stap "); });
     };
     const auto doneBefore = stepsDone();
-    TapAndSettle("BottomPanel/ContinueButton");
+    StartDueStep();
     const QString due = games().selectedGame()->id();
     ASSERT_TRUE(due == "Memory" || due == "Groceries") << due.toStdString();
-    app.Tap("CenterPanel/ContentPanel/StartButton");
-    app.StepUntil([&] { return app.viewName() != "GameStartView"; });
-    while (app.viewName() == "GameInstructionsView") {
-        app.Settle();
-        if (app.TakesTaps("BottomPanel/StartButton")) {
-            app.Tap("BottomPanel/StartButton");
-            break;
-        }
-        app.Tap("BottomPanel/NextButton");
-    }
     if (due == "Memory") {
         StepUntilView("MemoryView");
         PlayMemory(app, Answers::AllRight);
@@ -179,21 +190,7 @@ TEST_F(DailyTestTest, AStepPlayedTheMorningAfterFromTheScreenLeftOpenIsNotLost)
 // that the next one comes tomorrow, and open today's on top of it: the screen shows today's test instead.
 TEST_F(DailyTestTest, ATestLeftOpenOvernightGivesWayToTheDaysTestOnItsScreen)
 {
-    Prefs().SetString("DailyTestGames", "Groceries TileSum Memory Tile Groceries");
-    Prefs().SetString("DailyTestDateTime", "20270309");
-    Restart();
-    OpenFromMenu();
-    StartStep("Groceries1View");
-    StudyGroceries(app);
-    EndStep("Groceries1EndView");
-    PlayStep("TileSumView", PlayTileSum);
-    PlayStep("MemoryView", PlayMemory);
-    PlayStep("TileView", PlayTile);
-    ASSERT_EQ(app.viewName(), "DailyTestView");
-
-    const QDateTime morning = QDate(2027, 3, 10).startOfDay().addSecs(9 * 3600);
-    app.Suspend(static_cast<double>(Now().msecsTo(morning)) / 1000);
-    app.Settle();
+    PlayAndLeaveTheScreenOvernight(4);
     EXPECT_EQ(app.viewName(), "DailyTestView");
     EXPECT_EQ(games().dailyTestDate(), QDate(2027, 3, 10));
     EXPECT_EQ(games().dailyTestProgress(), 0);
@@ -295,14 +292,7 @@ TEST_F(DailyTestTest, ATestBegunByAPlayerWhoseSignInWasRefusedIsNotTheNextPlayer
 {
     for (const bool sameAgain : {false, true}) {
         SCOPED_TRACE(sameAgain);
-        Prefs().SetString("DailyTestGames", "Groceries TileSum Memory Tile Groceries");
-        Prefs().SetString("DailyTestDateTime", "20270309");
-        Restart();
-        OpenFromMenu();
-        StartStep("Groceries1View");
-        StudyGroceries(app);
-        EndStep("Groceries1EndView");
-        PlayStep("TileSumView", PlayTileSum);
+        PlayTheFirstSteps(2);
         ASSERT_EQ(games().dailyTestProgress(), 2);
         const int total = games().totalDailyTestScore();
 
