@@ -88,13 +88,30 @@ protected:
         ASSERT_EQ(app.viewName(), "DailyTestView");
     }
 
+    /// The app goes to the background until nine the next morning.
+    void AwayUntilTheNextMorning()
+    {
+        const QDateTime morning = QDate(2027, 3, 10).startOfDay().addSecs(9 * 3600);
+        app.Suspend(static_cast<double>(Now().msecsTo(morning)) / 1000);
+        app.Settle();
+    }
+
+    /// Two steps played; then `leave` the screen, and a moment later, while it is still on its way out,
+    /// the app goes away until the next morning.
+    void LeaveAndGoAwayOvernight(const std::function<void()>& leave)
+    {
+        PlayTheFirstSteps(2);
+        app.Step(0.5);
+        leave();
+        app.Step(0.1);
+        AwayUntilTheNextMorning();
+    }
+
     /// As `PlayTheFirstSteps`, with the screen left open until nine the next morning.
     void PlayAndLeaveTheScreenOvernight(int steps)
     {
         PlayTheFirstSteps(steps);
-        const QDateTime morning = QDate(2027, 3, 10).startOfDay().addSecs(9 * 3600);
-        app.Suspend(static_cast<double>(Now().msecsTo(morning)) / 1000);
-        app.Settle();
+        AwayUntilTheNextMorning();
     }
 
     QString EndValue(const QString& row) const
@@ -211,6 +228,20 @@ TEST_F(DailyTestTest, ItsButtonPastMidnightShowsTheNewDaysTest)
     TapAndSettle("BottomPanel/ContinueButton");
     EXPECT_EQ(app.viewName(), "DailyTestView");
     EXPECT_EQ(games().dailyTestDate(), QDate(2027, 3, 10));
+}
+
+// Anna leaves the test's screen in the evening, with the back key or a button of its top bar, and puts the
+// tablet away before the screen is gone; the next morning she finds where she went, not the test once more.
+TEST_F(DailyTestTest, TheBackKeyPressedJustBeforeTheAppWentAwayOvernightStillLeadsToTheMenu)
+{
+    LeaveAndGoAwayOvernight([&] { app.Back(); });
+    EXPECT_EQ(app.viewName(), "MainMenuView");
+}
+
+TEST_F(DailyTestTest, TheStatisticsButtonTappedJustBeforeTheAppWentAwayOvernightStillLeadsToTheStatistics)
+{
+    LeaveAndGoAwayOvernight([&] { app.Tap("TopBar/StatisticsButton"); });
+    EXPECT_EQ(app.viewName(), "GameStatisticsView");
 }
 
 TEST_F(DailyTestTest, APoorTestLowersTheLevelAndShowsTheOneItWasPlayedAt)

@@ -29,9 +29,11 @@ void DailyTestView::Show()
         AddStep(*game);
         game->setDifficulty(Game::MIN_DIFFICULTY);
     }
-    // A screen left open overnight, or in the background, shows the day's test as soon as it is back.
+    // A screen left open overnight, or in the background, shows the day's test as soon as it is back;
+    // one that was on its way out goes where it was going.
+    _leaving = false;
     Subscribe(&Engine::Current(), &Engine::OnApplicationPause, [this](bool paused) {
-        if (!paused && ShowsAnEarlierDay())
+        if (!paused && !_leaving && ShowsAnEarlierDay())
             LeaveTo(DAILY_TEST_VIEW);
     });
     ShowElements();
@@ -65,6 +67,7 @@ void DailyTestView::HideElements(Action next)
 {
     // The screen can be left while it still comes in, and the end of that would unlock input again.
     CancelTimedCalls();
+    _leaving = true;
     View::HideElements(std::move(next));
 }
 

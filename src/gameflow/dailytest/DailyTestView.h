@@ -28,6 +28,7 @@ private:
     static bool ShowsAnEarlierDay();
 
     InstanceList<> _dailyTestItems;
+    bool _leaving = false;
 };
 
 } // namespace zintari
