@@ -159,10 +159,9 @@ QString GameEndView::Feedback() const
         return LanguageText(LanguageTextIDs::END_GAME_SCORE_NOT_SAVED_MESSAGE);
     if (!UserManager::Instance().currentUser())
         return LanguageText(LanguageTextIDs::END_GAME_LOGIN_REQUIRED_MESSAGE);
-    const int score = GamesManager::Instance().gameResults().totalScore();
     if (_firstScore)
         return LanguageText(LanguageTextIDs::FEEDBACK_FIRST_SCORE);
-    return HighscoreFeedback(score, _prevHighscore);
+    return HighscoreFeedback(GamesManager::Instance().gameResults().totalScore(), _prevHighscore);
 }
 
 void GameEndView::DropBalloon()

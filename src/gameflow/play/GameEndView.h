@@ -48,8 +48,8 @@ private:
     // Copies: the statistics screen, which can be visited from here, overwrites the manager's.
     QList<Score> _recentScores;
     int _prevHighscore = 0;
-    // The server did not save the game, so the graph holds only earlier ones and grows no new line.
     bool _firstScore = false;
+    // The server did not save the game, so the graph holds only earlier ones and grows no new line.
     bool _scoreRefused = false;
 };
 
