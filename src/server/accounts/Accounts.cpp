@@ -150,18 +150,24 @@ RegisterResult Accounts::Register(const RegisterRequest& request, const QString&
 UpdateUserResult Accounts::Update(const UpdateUserRequest& request, const QString& client)
 {
     const User changes = request.updatedUser.value_or(User{});
+    // The account as it is, and as the change would leave it, taken from the others.
+    const auto checkedChange = [&](Transaction& transaction) {
+        const User before = LoadUser(transaction, Authenticate(transaction, request));
+        if (!request.updatedUser)
+            throw Refusals::MALFORMED;
+        User after = TrimmedWherePossible(transaction, WithChanges(before, changes, _clock()), changes);
+        RequireUnique(transaction, before, after);
+        return std::pair{before, after};
+    };
+
     std::optional<QString> passwordHash;
-    QString account;
     if (changes.password && !changes.password->isEmpty()) {
+        QString account;
         {
             // A stranger must not get to spend the server's time on a hash, nor a change that would be
             // refused after it: that changes no password, and so must not count as a change of it.
             Transaction transaction(_database);
-            const User before = LoadUser(transaction, Authenticate(transaction, request));
-            account = QString::number(before.id);
-            const User after =
-                TrimmedWherePossible(transaction, WithChanges(before, changes, _clock()), changes);
-            RequireUnique(transaction, before, after);
+            account = QString::number(checkedChange(transaction).first.id);
         }
         const QString password = ValidPassword(changes.password, true);
         // Counted before the hashing, so that changes sent at the same time cannot all get past the
@@ -176,11 +182,7 @@ UpdateUserResult Accounts::Update(const UpdateUserRequest& request, const QStrin
     }
 
     Transaction transaction(_database);
-    const User before = LoadUser(transaction, Authenticate(transaction, request));
-    if (!request.updatedUser)
-        throw Refusals::MALFORMED;
-    const User after = TrimmedWherePossible(transaction, WithChanges(before, changes, _clock()), changes);
-    RequireUnique(transaction, before, after);
+    const auto [before, after] = checkedChange(transaction);
     SaveProfile(transaction, before, after);
     // Whoever reads the old address has no say over the account any more.
     if (after.email != before.email)
