@@ -244,6 +244,15 @@ TEST_F(DailyTestTest, TheStatisticsButtonTappedJustBeforeTheAppWentAwayOvernight
     EXPECT_EQ(app.viewName(), "GameStatisticsView");
 }
 
+// The same with the button of the next step: that step is yesterday's, so the morning shows today's test.
+TEST_F(DailyTestTest, TheNextStepTappedJustBeforeTheAppWentAwayOvernightGivesWayToTheDaysTest)
+{
+    LeaveAndGoAwayOvernight([&] { app.Tap("BottomPanel/ContinueButton"); });
+    EXPECT_EQ(app.viewName(), "DailyTestView");
+    EXPECT_EQ(games().dailyTestDate(), QDate(2027, 3, 10));
+    EXPECT_EQ(games().dailyTestProgress(), 0);
+}
+
 TEST_F(DailyTestTest, APoorTestLowersTheLevelAndShowsTheOneItWasPlayedAt)
 {
     games().dailyTestAsGame().setDifficulty(2);

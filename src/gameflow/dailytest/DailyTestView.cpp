@@ -53,14 +53,16 @@ void DailyTestView::HandleContinueButtonClicked()
 {
     ReportClick("ContinueButton");
     // Yesterday's test is over: its step would be played for nothing, and its last one would open
-    // today's test once more.
-    if (ShowsAnEarlierDay()) {
-        LeaveTo(DAILY_TEST_VIEW);
-        return;
-    }
-    GamesManager& games = GamesManager::Instance();
-    games.setSelectedGame(games.dueDailyTestGame());
-    LeaveTo(GAME_START_VIEW);
+    // today's test once more. Judged once the screen is gone, as the tablet can be put away meanwhile.
+    HideElements([this] {
+        if (ShowsAnEarlierDay()) {
+            ViewsManager::Instance().ShowView(DAILY_TEST_VIEW);
+            return;
+        }
+        GamesManager& games = GamesManager::Instance();
+        games.setSelectedGame(games.dueDailyTestGame());
+        ViewsManager::Instance().ShowView(GAME_START_VIEW);
+    });
 }
 
 void DailyTestView::HideElements(Action next)
