@@ -54,7 +54,7 @@ void DailyTestView::HandleContinueButtonClicked()
     ReportClick("ContinueButton");
     // Yesterday's test is over: its step would be played for nothing, and its last one would open
     // today's test once more. Judged once the screen is gone, as the tablet can be put away meanwhile.
-    HideElements([this] {
+    HideElements([] {
         if (ShowsAnEarlierDay()) {
             ViewsManager::Instance().ShowView(DAILY_TEST_VIEW);
             return;
